@@ -1,0 +1,1 @@
+"""Generators of the game's SVG art. Each module writes one family of pictures."""

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Application;
+
+// Draws the scene once per frame. Implementations: SdlRenderer (window or offscreen surface) and
+// NullRenderer (draws nothing, for headless runs without screenshots).
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Render(Application& app) = 0;
+    // Writes the last rendered frame as PNG; false with a reason when it cannot.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+};
+
+class NullRenderer : public Renderer {
+public:
+    void Render(Application&) override {}
+    bool SaveScreenshot(const std::string&, std::string& error) override {
+        error = "this run has no renderer";
+        return false;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/PixelQuad.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/SdlTextCache.h"
+#include "engine/render/SdlTextureCache.h"
+
+namespace engine {
+
+class Application;
+class AssetLibrary;
+class Camera;
+class Image;
+class InputField;
+class Node;
+class RectTransform;
+class SpriteRenderer;
+class Text;
+class Viewport;
+struct SpriteRef;
+
+// Draws one frame of the scene onto an SDL renderer's target: the letterboxed camera background, world
+// sprites and canvases in drawing order, and inside a canvas every node in tree order (later on top),
+// clipped by masks. Owns the uploads it makes to that renderer; must be destroyed before it.
+class ScenePainter {
+public:
+    ScenePainter(SDL_Renderer* renderer, Logger& log);
+
+    void Paint(Application& app);
+
+    size_t CachedTexts() const { return texts_.Size(); }
+    size_t CachedTextures() const { return textures_.Size(); }
+
+private:
+    struct Resolved {
+        std::shared_ptr<const Texture> texture;  // null: a plain colour
+        Vec2 pivot{0.5f, 0.5f};
+        bool missing = false;  // names a picture that is not there: draw nothing
+    };
+
+    Resolved Resolve(const SpriteRef& ref);
+    // The upload to draw the texture with across the quad; null for a plain colour.
+    const SdlTextureCache::Upload* Upload(const std::shared_ptr<const Texture>& texture,
+                                          const PixelQuad& quad);
+    void DrawPicture(const std::shared_ptr<const Texture>& texture, const PixelQuad& quad, const Rect& part,
+                     Color tint);
+    void PaintSprite(const SpriteRenderer& sprite, const Camera& camera);
+    void PaintNode(const Node& node);
+    void PaintImage(const Image& image, const PixelQuad& quad);
+    void PaintText(const Text& text, const SDL_FRect& box);
+    // Rendered text with its top left at (x, y), on whole pixels; answers where it went.
+    SDL_FRect DrawText(const SdlTextCache::Rendered& r, float x, float y, Color color);
+    void PaintInputField(const InputField& field, const SDL_FRect& box);
+    PixelQuad UiQuad(const Node& node, const RectTransform& rect) const;
+    float PixelsPerUnit() const;
+
+    SdlPainter painter_;
+    SdlTextureCache textures_;
+    SdlTextCache texts_;
+    DrawQueue queue_;
+    Application* app_ = nullptr;  // the application being painted, during Paint only
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/PixelQuad.h"
+
+namespace engine {
+
+// The drawing primitives of the scene painter on one SDL renderer: pictures and plain colours placed by a
+// PixelQuad, triangle fans for radial fills, anti-aliased rounded panels, and a stack of clip rectangles
+// for masks. Keeps its scratch buffers and corner textures, so drawing allocates nothing once warm.
+class SdlPainter {
+public:
+    explicit SdlPainter(SDL_Renderer* renderer);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Starts a frame: no clip, the whole target in one colour.
+    void Clear(Color color);
+    void FillRect(const SDL_FRect& rect, Color color);
+    // The part (fractions, y up) of a texture, or of a plain colour when texture is null.
+    void Picture(SDL_Texture* texture, bool opaque, const PixelQuad& quad, const Rect& part, Color tint);
+    // A fan around points[0] in fractions of the quad, which are also the texture coordinates.
+    void Fan(SDL_Texture* texture, const PixelQuad& quad, const Vec2* points, int count, Color tint);
+    void RoundedRect(const SDL_FRect& rect, float radius, Color color);
+
+    // Clips what follows to the rectangle, within the clip already set.
+    void PushClip(const SDL_FRect& rect);
+    void PopClip();
+    // False when nothing of the rectangle would show through the current clip.
+    bool Visible(const SDL_FRect& rect) const;
+
+private:
+    void SetTint(SDL_Texture* texture, Color tint, bool opaque);
+    void SetDrawColor(Color color);
+    void ApplyClip();
+    SDL_Texture* Circle(int radius);
+    void DrawGeometry(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    SDL_Rect target_{};            // the whole output, in pixels
+    std::vector<SDL_Rect> clips_;  // innermost last
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::map<int, SDL_Texture*> circles_;  // white discs by radius in pixels, for panel corners
+};
+
+}  // namespace engine
