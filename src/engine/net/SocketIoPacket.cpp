@@ -1,0 +1,133 @@
+#include "engine/net/SocketIoPacket.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxAttachments = 1000;
+constexpr std::size_t kMaxAckIdDigits = 15;  // stays an exact integer on the JavaScript side
+constexpr int kMaxNesting = 128;             // deeper data would strain recursive consumers
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool NestingWithin(std::string_view json, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+template <class Json>
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void AppendNamespace(std::string& text, std::string_view nsp) {
+    if (nsp == "/") return;
+    text += nsp;
+    text += ',';
+}
+
+template <class Json>
+std::string EncodeEventOf(std::string_view nsp, const std::string& event, const Json& arg) {
+    std::string text = "2";
+    AppendNamespace(text, nsp);
+    text += '[';
+    text += Dump(nlohmann::json(event));
+    text += ',';
+    text += Dump(arg);
+    text += ']';
+    return text;
+}
+
+bool DataFits(SocketIoPacketType type, const nlohmann::json& data, bool present) {
+    switch (type) {
+        case SocketIoPacketType::Connect: return !present || data.is_object();
+        case SocketIoPacketType::Disconnect: return !present;
+        case SocketIoPacketType::ConnectError: return present && (data.is_object() || data.is_string());
+        case SocketIoPacketType::Event:
+        case SocketIoPacketType::BinaryEvent: return data.is_array() && !data.empty() && data[0].is_string();
+        case SocketIoPacketType::Ack:
+        case SocketIoPacketType::BinaryAck: return data.is_array();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<SocketIoPacket> SocketIoPacket::Decode(std::string_view text) {
+    if (text.empty() || text[0] < '0' || text[0] > '6') return std::nullopt;
+    SocketIoPacket packet;
+    packet.type = static_cast<SocketIoPacketType>(text[0] - '0');
+    std::size_t pos = 1;
+
+    if (packet.type == SocketIoPacketType::BinaryEvent || packet.type == SocketIoPacketType::BinaryAck) {
+        const std::size_t start = pos;
+        while (pos < text.size() && IsDigit(text[pos]) && pos - start < 5) ++pos;
+        if (pos == start || pos >= text.size() || text[pos] != '-') return std::nullopt;
+        packet.attachments = std::stoi(std::string(text.substr(start, pos - start)));
+        if (packet.attachments > kMaxAttachments) return std::nullopt;
+        ++pos;
+    }
+
+    if (pos < text.size() && text[pos] == '/') {
+        const std::size_t comma = text.find(',', pos);
+        const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+        packet.nsp = std::string(text.substr(pos, end - pos));
+        pos = comma == std::string_view::npos ? text.size() : comma + 1;
+    }
+
+    const std::size_t idStart = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    if (pos > idStart) {
+        if (pos - idStart > kMaxAckIdDigits) return std::nullopt;
+        packet.ackId = std::stoull(std::string(text.substr(idStart, pos - idStart)));
+    }
+
+    const bool present = pos < text.size();
+    if (present) {
+        const auto json = text.substr(pos);
+        if (!NestingWithin(json, kMaxNesting)) return std::nullopt;
+        packet.data = nlohmann::json::parse(json, nullptr, false);
+        if (packet.data.is_discarded()) return std::nullopt;
+    }
+    if (!DataFits(packet.type, packet.data, present)) return std::nullopt;
+    if (packet.type == SocketIoPacketType::Ack && !packet.ackId) return std::nullopt;
+    return packet;
+}
+
+std::string SocketIoPacket::Encode() const {
+    std::string text(1, static_cast<char>('0' + static_cast<int>(type)));
+    if (type == SocketIoPacketType::BinaryEvent || type == SocketIoPacketType::BinaryAck) {
+        text += std::to_string(attachments);
+        text += '-';
+    }
+    AppendNamespace(text, nsp);
+    if (ackId) text += std::to_string(*ackId);
+    if (!data.is_null()) text += Dump(data);
+    return text;
+}
+
+std::string SocketIoPacket::EncodeEvent(std::string_view nsp, const std::string& event,
+                                        const nlohmann::json& arg) {
+    return EncodeEventOf(nsp, event, arg);
+}
+
+std::string SocketIoPacket::EncodeOrderedEvent(std::string_view nsp, const std::string& event,
+                                               const nlohmann::ordered_json& arg) {
+    return EncodeEventOf(nsp, event, arg);
+}
+
+}  // namespace engine
