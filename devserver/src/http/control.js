@@ -1,0 +1,175 @@
+'use strict';
+// Test hooks under /__control/, answered only to loopback peers: reset, users, balances, KYC
+// states, dropped or refused sockets, pushed events, tournament clocks and fixed bot dice.
+const { BadRequest } = require('./body');
+const { hashPassword } = require('../state/passwords');
+const { newUser, emptyKyc } = require('../state/users');
+const { toPaise } = require('../state/money');
+const { playerResult } = require('../state/views');
+const { MOBILE } = require('./accounts');
+
+const LOOPBACK = new Set(['127.0.0.1', '::1', '::ffff:127.0.0.1']);
+const KYC_STATES = ['Verified', 'Pending', 'Rejected'];
+
+function amountField(fields, name) {
+  if (!fields.has(name)) return null;
+  const paise = toPaise(fields.text(name));
+  if (paise === null || paise < 0) throw new BadRequest(`Field "${name}" must be an amount`);
+  return paise;
+}
+
+function boolField(fields, name, fallback) {
+  if (!fields.has(name)) return fallback;
+  const raw = fields.raw(name);
+  if (typeof raw === 'boolean') return raw;
+  if (raw === 'true' || raw === '1' || raw === 1) return true;
+  if (raw === 'false' || raw === '0' || raw === 0) return false;
+  throw new BadRequest(`Field "${name}" must be true or false`);
+}
+
+function numberField(fields, name, { min = 0, max = 86400 } = {}) {
+  const n = Number(fields.text(name, { required: true }));
+  if (!Number.isFinite(n) || n < min || n > max) throw new BadRequest(`Field "${name}" must be a number from ${min} to ${max}`);
+  return n;
+}
+
+class Control {
+  constructor({ store, config, match, tournaments, log }) {
+    this.store_ = store;
+    this.config_ = config;
+    this.match_ = match;
+    this.tournaments_ = tournaments;
+    this.log_ = log;
+  }
+
+  user_(fields) {
+    const user = this.store_.user(fields.text('userId', { required: true }));
+    if (!user) throw new BadRequest('User not found', 404);
+    return user;
+  }
+
+  view_(user) {
+    return { ...playerResult(user), verified: user.verified, blocked: user.blocked, deviceId: user.deviceId, kyc: user.kyc };
+  }
+
+  async createUser({ fields }) {
+    const mobile = fields.text('mobile', { required: true }).trim();
+    if (!MOBILE.test(mobile)) throw new BadRequest('Field "mobile" must have 10 digits');
+    if (this.store_.userByMobile(mobile)) throw new BadRequest('Mobile already exist', 409);
+    const user = newUser(this.store_.nextUserId(), {
+      name: fields.text('name', { fallback: `Player ${mobile.slice(-4)}` }),
+      mobile,
+      passwordHash: await hashPassword(fields.text('password', { fallback: '1234' }), this.config_.scryptCost),
+      verified: boolField(fields, 'verified', true),
+      blocked: boolField(fields, 'blocked', false),
+      deviceId: fields.text('deviceId'),
+      mainWallet: amountField(fields, 'mainWallet') ?? 0,
+      winWallet: amountField(fields, 'winWallet') ?? 0,
+      bonus: amountField(fields, 'bonus') ?? 0,
+    });
+    const referrer = this.store_.userByReferralCode(fields.text('referalCode'));
+    if (referrer) user.referredBy = referrer.userId;
+    this.store_.state.users[user.userId] = user;
+    this.store_.changed();
+    return { status: true, user: this.view_(user) };
+  }
+
+  updateUser({ fields }) {
+    const user = this.user_(fields);
+    user.verified = boolField(fields, 'verified', user.verified);
+    user.blocked = boolField(fields, 'blocked', user.blocked);
+    if (fields.has('deviceId')) user.deviceId = fields.text('deviceId');
+    if (fields.has('referredAmt')) user.referredAmt = amountField(fields, 'referredAmt');
+    if (fields.has('lastSpinAgoSeconds')) user.lastSpinAt = Date.now() - numberField(fields, 'lastSpinAgoSeconds', { max: 1e9 }) * 1000;
+    this.store_.changed();
+    return { status: true, user: this.view_(user) };
+  }
+
+  balance({ fields }) {
+    const user = this.user_(fields);
+    for (const wallet of ['mainWallet', 'winWallet', 'bonus']) {
+      const paise = amountField(fields, wallet);
+      if (paise !== null) user[wallet] = paise;
+    }
+    this.store_.changed();
+    return { status: true, user: this.view_(user) };
+  }
+
+  // Either one word for everything ("state") or the single status keys of the KYC record.
+  kyc({ fields }) {
+    const user = this.user_(fields);
+    const pick = (name) => {
+      const value = fields.text(name);
+      if (value && !KYC_STATES.includes(value)) throw new BadRequest(`Field "${name}" must be one of ${KYC_STATES.join(', ')}`);
+      return value;
+    };
+    const state = pick('state');
+    if (state === 'Pending' && fields.has('reset') && boolField(fields, 'reset', false)) user.kyc = emptyKyc();
+    for (const key of ['kyc_status', 'is_aadharVerified', 'is_panVerified', 'is_bankVerified']) {
+      const value = pick(key) || state;
+      if (value) user.kyc[key] = value;
+    }
+    for (const key of ['aadharRejectionReason', 'panRejectionReason', 'bankRejectionReason']) {
+      if (fields.has(key)) user.kyc[key] = fields.text(key, { max: 500 });
+    }
+    this.store_.changed();
+    return { status: true, kyc: user.kyc };
+  }
+
+  register(host) {
+    const router = host.app;
+    router.use('/__control', (req, res, next) => {
+      if (LOOPBACK.has(req.socket.remoteAddress)) return next();
+      res.status(403).json({ status: false, message: 'Control hooks answer loopback peers only' });
+    });
+    host.post('/__control/reset', () => {
+      this.match_.reset();
+      this.store_.reset();
+      this.log_.always('control', 'state reset');
+      return { status: true };
+    });
+    host.post('/__control/users', (c) => this.createUser(c));
+    host.post('/__control/user', (c) => this.updateUser(c));
+    host.get('/__control/users/:userId', ({ params }) => {
+      const user = this.store_.user(params.userId);
+      if (!user) throw new BadRequest('User not found', 404);
+      return { status: true, user: this.view_(user) };
+    });
+    host.post('/__control/balance', (c) => this.balance(c));
+    host.post('/__control/kyc', (c) => this.kyc(c));
+    host.post('/__control/drop', ({ fields }) => ({ status: true, dropped: this.match_.dropUser(fields.text('userId', { required: true })) }));
+    host.post('/__control/refuse', ({ fields }) => {
+      this.match_.refuseConnections(numberField(fields, 'seconds'));
+      return { status: true };
+    });
+    host.post('/__control/push', ({ fields }) => {
+      const userId = fields.text('userId', { required: true });
+      const event = fields.text('event', { required: true, max: 64 });
+      const args = fields.has('args') ? fields.raw('args') : [];
+      if (!Array.isArray(args)) throw new BadRequest('Field "args" must be a list');
+      return { status: true, sockets: this.match_.push(userId, event, args) };
+    });
+    host.post('/__control/tournament', ({ fields }) => {
+      const id = fields.text('tournamentId', { required: true });
+      let row = null;
+      if (fields.has('startInSeconds')) row = this.tournaments_.moveClock(id, numberField(fields, 'startInSeconds', { min: -86400 }));
+      if (boolField(fields, 'finishRound', false)) {
+        const x = this.tournaments_.get(id);
+        if (!x) throw new BadRequest('Tournament not found', 404);
+        this.tournaments_.finishRound(x);
+      }
+      return { status: true, tournament: row ?? this.tournaments_.get(id) };
+    });
+    host.post('/__control/dice', ({ fields }) => {
+      const faces = fields.has('faces') ? fields.raw('faces') : [];
+      if (!Array.isArray(faces) || !faces.every((f) => Number.isInteger(f) && f >= 1 && f <= 6)) {
+        throw new BadRequest('Field "faces" must be a list of numbers 1 to 6');
+      }
+      this.match_.fixBotDice(faces, boolField(fields, 'repeat', false));
+      return { status: true };
+    });
+    host.get('/__control/tables', () => ({ status: true, tables: this.match_.summary() }));
+  }
+}
+
+module.exports = { Control };

@@ -1,0 +1,187 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { startServer, makeUser } = require('./helpers');
+
+const DEVICE = { deviceName: 'pc', deviceOs: 'Linux', deviceRam: '8000', deviceModel: 'pc', deviceProcessor: 'x86' };
+
+test('REST hosts', async (t) => {
+  const ctx = await startServer();
+  t.after(() => ctx.server.stop());
+  const { api, request } = ctx;
+
+  await t.test('bad bodies get a JSON error and never stop the server', async () => {
+    const cases = [
+      ['api', '/signUp', 'not json'],
+      ['api', '/login', '[1,2]'],
+      ['api', '/login', { email: { nested: true }, password: 'x' }],
+      ['api', '/OtpVerify', { mobile: '9000000000' }],
+      ['api', '/updateProfile', {}],
+      ['api', '/changePassword', { userId: ['1001'] }],
+      ['api', '/updateplayerProgress', { userId: '1001', playerProgress: '{broken' }],
+      ['api', '/getGameHistory', { userId: null }],
+      ['api', '/transferamount', new URLSearchParams({ userId: '1001' })],
+      ['api', '/withdraw', new URLSearchParams({ amount: '200' })],
+      ['api', '/leaderboard?duration=year', undefined],
+      ['tournament', '/tournamentRegistration', '{"userId": "1001", '],
+      ['payment', '/index.php/Kyc/getKyc', 'userId=1001'],
+      ['payment2', '/PhpApis/index.php/Withdraw/addWithdrawAmount', { userId: 5 }],
+    ];
+    for (const [role, path, body] of cases) {
+      const method = path.startsWith('/leaderboard') ? 'GET' : 'POST';
+      const reply = await request(role, path, body, { method });
+      assert.ok(reply.httpStatus >= 400 && reply.httpStatus < 500, `${path} status ${reply.httpStatus}`);
+      assert.equal(reply.status, false, path);
+      assert.equal(typeof reply.message, 'string', path);
+    }
+    const broken = await request('api', '/updateimage', '--x\r\nnothing', { headers: { 'content-type': 'multipart/form-data; boundary=x' } });
+    assert.equal(broken.httpStatus, 400);
+    const unknown = await api('/noSuchThing', {});
+    assert.equal(unknown.httpStatus, 404);
+    assert.equal((await api('/getSettings', {})).status, true); // still serving
+  });
+
+  await t.test('the access token is checked where the client sends it', async () => {
+    assert.equal((await api('/getSettings', {}, { token: 'wrong' })).httpStatus, 401);
+    assert.equal((await api('/getSettings', {}, { token: '' })).httpStatus, 401);
+    assert.equal((await api('/getsociallink', undefined, { token: '', method: 'GET' })).status, true);
+  });
+
+  await t.test('sign-up, OTP and login with device binding', async () => {
+    const mobile = '9876500001';
+    const signUp = await api('/signUp', { name: 'Ravi', mobile, referalCode: null, password: 'abc', deviceId: 'd1', ...DEVICE });
+    assert.equal(signUp.success, 1);
+    assert.equal(signUp.message, 'User Registered Successfully');
+    assert.ok(ctx.lines.some((l) => l.includes('otp') && l.includes('1234') && l.includes('98******01')));
+    assert.ok(!ctx.lines.some((l) => l.includes(mobile)), 'the log masks mobile numbers');
+    assert.equal((await api('/signUp', { name: 'Ravi', mobile, password: 'abc' })).message, 'Mobile already exist');
+    const login = { email: mobile, password: 'abc', LoginType: 'phone', deviceId: 'd1' };
+    assert.equal((await api('/login', login)).message, 'User Not Verified');
+    assert.equal((await api('/OtpVerify', { mobile, otp: '9999' })).message, 'Invalid OTP');
+    assert.match((await api('/OtpVerify', { mobile, otp: '1234' })).message, /Otp Verified successfully/);
+    const ok = await api('/login', login);
+    assert.equal(ok.status, true);
+    assert.equal(ok.result.mainWallet, '10'); // sign-up bonus
+    assert.equal((await api('/login', { ...login, password: 'abd' })).message, 'Incorrect email or password');
+    assert.equal((await api('/login', { ...login, deviceId: 'd2' })).message, 'Device Id not matched');
+    const move = await api('/updateDevice', { ...login, deviceId: 'd2', ...DEVICE });
+    assert.equal(move.message, 'Device Id updated successfully');
+    assert.equal((await api('/login', { ...login, deviceId: 'd2' })).status, true);
+    await api('/__control/user', { userId: ok.result.userId, blocked: true });
+    assert.equal((await api('/login', { ...login, deviceId: 'd2' })).message, 'User is blocked by admin');
+  });
+
+  await t.test('password reset needs a verified OTP first', async () => {
+    const user = await makeUser(ctx, '9876500002');
+    const form = (o) => new URLSearchParams(o);
+    const change = { user_id: user.userId, newPassword: 'newpass', confirmPassword: 'newpass' };
+    assert.equal((await api('/changePasswordv1', form(change), { token: '' })).success, 0);
+    assert.equal((await api('/resendOtp', { mobile: user.mobile })).success, 1);
+    assert.equal((await api('/OtpVerify', { mobile: user.mobile, otp: '1234' })).userId, user.userId);
+    assert.equal((await api('/changePasswordv1', form(change), { token: '' })).message, 'Password updated successfully.');
+    assert.equal((await api('/changePasswordv1', form(change), { token: '' })).success, 0, 'the grant is used up');
+    assert.equal((await api('/login', { email: user.mobile, password: 'newpass', LoginType: 'phone', deviceId: 'x' })).status, true);
+  });
+
+  await t.test('referral bonus, coupon, spin and transfer', async () => {
+    const referrer = await makeUser(ctx, '9876500003', { mainWallet: '100' });
+    await api('/signUp', { name: 'Friend', mobile: '9876500004', referalCode: referrer.referalCode, password: 'abc', deviceId: 'f', ...DEVICE });
+    const friend = await api('/OtpVerify', { mobile: '9876500004', otp: '1234' });
+    const count = await api('/referall_count', new URLSearchParams({ userId: referrer.userId }), { token: '' });
+    assert.equal(count.referal_count, 1);
+    const login = await api('/login', { email: referrer.mobile, password: 'secret', LoginType: 'phone', deviceId: 'r' });
+    assert.equal(login.result.referredAmt, '25');
+    assert.equal((await api('/updateReferToBalance', { userId: referrer.userId })).success, 1);
+    assert.equal((await api('/updateReferToBalance', { userId: referrer.userId })).success, 0, 'credited once');
+
+    assert.equal((await api('/getCoupons', { userId: referrer.userId, couponCode: 'WELCOME50' })).discount, 50);
+    assert.equal((await api('/getCoupons', { userId: referrer.userId, couponCode: 'WELCOME50' })).status, false);
+
+    const spin = (amount) => api('/transferamount', new URLSearchParams({ amount, userId: referrer.userId, name: 'x' }), { token: '' });
+    assert.equal((await spin('7')).success, 0, 'not a prize of the wheel');
+    assert.equal((await spin('2.5')).success, 1);
+    assert.equal((await spin('2.5')).success, 0, 'once per interval');
+
+    const transfer = (recieverId, amount) =>
+      api('/transferAmountBitweenUsers', new URLSearchParams({ senderId: referrer.userId, recieverId, amount }), { token: '' });
+    const stranger = await makeUser(ctx, '9876500005');
+    assert.equal((await transfer(stranger.userId, '10')).success, 0, 'only to referred players');
+    assert.equal((await transfer(friend.userId, '100000')).message, 'Insufficient Balance');
+    assert.equal((await transfer(friend.userId, '20')).success, 1);
+    const after = (await api(`/__control/users/${referrer.userId}`, undefined, { method: 'GET' })).user;
+    assert.equal(after.mainWallet, String(100 + 25 + 50 + 2.5 - 20));
+
+    const history = await api('/transition', new URLSearchParams({ userId: referrer.userId }), { token: '' });
+    assert.equal(history.success, 1);
+    const [, credits, payments, withdrawals] = history.data;
+    assert.deepEqual(credits.map((e) => e.referalAmountBy), ['Referral', 'SpinWheel']);
+    assert.equal(payments[0].paymentType, 'coupon');
+    assert.equal(withdrawals[0].amount, 20);
+  });
+
+  await t.test('withdrawals keep their limits', async () => {
+    const user = await makeUser(ctx, '9876500006', { winWallet: '300' });
+    const bank = (amount) => request('payment2', '/PhpApis/index.php/Withdraw/addWithdrawAmount',
+      { userId: user.userId, withdrawAmount: amount, paymentType: 'bank', userMobileNo: user.mobile, orderId: null });
+    assert.equal((await bank('150')).msg, 'Your KYC is not completed');
+    await api('/__control/kyc', { userId: user.userId, state: 'Verified' });
+    const low = await bank('99');
+    assert.equal(low.success, '2');
+    assert.match(low.msg, /Withdraw amount should be greater than or equal 100/);
+    assert.equal((await bank('400')).success, '3');
+    assert.equal((await bank('150')).success, '1');
+    const paytm = (amount, userMobileNo = '9999999999') =>
+      request('payment', '/Withdraw/addWithdrawAmount', { userId: user.userId, withdrawAmount: amount, userMobileNo });
+    assert.equal((await paytm('49')).status, false);
+    assert.equal((await paytm('60', '123')).status, false);
+    assert.equal((await paytm('60')).success, '1');
+    const left = (await api(`/__control/users/${user.userId}`, undefined, { method: 'GET' })).user;
+    assert.equal(left.winWallet, '90');
+  });
+
+  await t.test('KYC: details need a verified mobile, states come from the hook', async () => {
+    const user = await makeUser(ctx, '9876500007', { verified: false });
+    const bankForm = new URLSearchParams({ userId: user.userId, mobile: user.mobile, panNo: '', aadharNo: '', accHolderName: 'Ravi Kumar', accno: '12345678', ifsc: 'SBIN0001', bankName: 'SBI', bankCity: 'Pune' });
+    assert.equal((await request('payment', '/index.php/Kyc/addKyc', bankForm)).success, '6');
+    await api('/__control/user', { userId: user.userId, verified: true });
+    assert.equal((await request('payment', '/index.php/Kyc/addKyc', bankForm)).success, '1');
+    const fetched = await request('payment', '/index.php/Kyc/getKyc', new URLSearchParams({ userId: user.userId }));
+    assert.equal(fetched.data.is_bankVerified, 'Pending');
+    assert.equal(fetched.data.is_mobileVerified, 'Yes');
+    await api('/__control/kyc', { userId: user.userId, is_bankVerified: 'Rejected', bankRejectionReason: 'Name differs' });
+    const again = await request('payment', '/index.php/Kyc/getKyc', { userId: user.userId });
+    assert.equal(again.data.is_bankVerified, 'Rejected');
+    assert.equal((await api('/__control/kyc', { userId: user.userId, state: 'Approved' })).httpStatus, 400);
+  });
+
+  await t.test('tournament host: clock text and registration', async () => {
+    const clock = await request('tournament', '/getCurrentTime', {}, { raw: true });
+    assert.match(clock.text, /^\d{1,2}\/\d{1,2}\/\d{4}, \d{1,2}:\d{2}:\d{2} (AM|PM)$/);
+    const list = await request('tournament', '/getTournaments', {});
+    assert.equal(list.success, '1');
+    assert.equal(list.getData.find((x) => x.tournamentId === '3').roundTimer, 'End');
+    const user = await makeUser(ctx, '9876500008', { mainWallet: '15' });
+    const reg = { userId: user.userId, tournamentId: '1' };
+    const first = await request('tournament', '/tournamentRegistration', reg);
+    assert.equal(first.message, 'Registration Success');
+    assert.equal(first.coins, '5');
+    assert.equal((await request('tournament', '/tournamentRegistration', reg)).success, '0');
+    assert.equal((await request('tournament', '/tournamentUnRegistration', reg)).coins, '15');
+    await api('/__control/tournament', { tournamentId: '1', startInSeconds: 300 });
+    assert.equal((await request('tournament', '/tournamentRegistration', reg)).message, 'Registrations are closed');
+  });
+
+  await t.test('pages are plain HTML and escape what they show', async () => {
+    const user = await makeUser(ctx, '9876500009', { name: '<b>Evil</b>' });
+    const page = await request('payment', `/index.php/Register/payupi/12345/${user.userId}/1/100`, undefined, { raw: true, method: 'GET' });
+    assert.match(page.type, /text\/html/);
+    assert.ok(page.text.includes('&lt;b&gt;Evil&lt;/b&gt;') && !page.text.includes('<b>Evil'));
+    const confirm = `/index.php/Register/payupi/12345/${user.userId}/1/100/confirm`;
+    await request('payment', confirm, '', { raw: true });
+    await request('payment', confirm, '', { raw: true }); // paid once per order
+    const after = (await api(`/__control/users/${user.userId}`, undefined, { method: 'GET' })).user;
+    assert.equal(after.mainWallet, '600');
+    const terms = await request('payment2', '/PhpApis/Register/pay///false', undefined, { raw: true, method: 'GET' });
+    assert.match(terms.type, /text\/html/);
+  });
+});
