@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/net/APIRequests.h"
+#include "core/net/RequestType.h"
+#include "core/net/ServerResponseCallback.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/render/SpriteRef.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Task.h"
+
+// The REST client every screen uses, on a persistent root for the whole run. A request is sent once
+// to its endpoint-table address with the access token; offline, it waits 2 s and reports
+// "Internet Connection not available." instead. Replies (empty on a transport failure or time-out)
+// reach the caller's callback on a later frame, in completion order.
+class WebServices : public engine::Behaviour {
+public:
+    static constexpr const char* kOfflineMessage = "Internet Connection not available.";
+    static constexpr double kOfflineDelay = 2.0;  // seconds
+
+    using ImageCallback = std::function<void(engine::SpriteRef picture, const std::string& name)>;
+
+    static inline WebServices* instance = nullptr;
+
+    void SendRequest(RequestType requestCode, const std::string& requestData, bool isShowErrorMessage,
+                     bool isRetry, ServerResponseCallback callbackMethod = nullptr,
+                     std::optional<engine::HttpFields> formData = std::nullopt);
+    bool IsInternetAvailable() const;
+    // Fetches a picture; the callback gets an empty picture when offline or on failure.
+    void DownloadImage(const std::string& imageUrl, const std::string& imageName,
+                       ImageCallback callBackMathod);
+    void DownloadImage_banner(const std::string& imageUrl, const std::string& imageName,
+                              ImageCallback callBackMathod);
+
+    // Bodies go out as ASCII: every character outside 0..127 becomes '?'.
+    static std::string AsciiBody(const std::string& text);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task RunRequest(APIRequests request);
+    engine::Task FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback);
+};
