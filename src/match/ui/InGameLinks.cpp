@@ -1,0 +1,54 @@
+#include "match/ui/InGameLinks.h"
+
+#include "core/state/GlobalGameManager.h"
+#include "engine/ui/Image.h"
+#include "match/board/InGameManager.h"
+#include "match/board/PlayerScript.h"
+#include "match/net/SocketController.h"
+
+// The bodies reach the application state and the match controller through their `instance`. Those
+// marked "not built yet" stand for a call into a class still to come: its target is never alive, so the
+// body answers exactly that until it is replaced by the call through the class's `instance`.
+
+MatchDetails InGameLinks::GetMatchDetails() {
+    return GlobalGameManager::instance ? GlobalGameManager::instance->GetMatchDetails() : MatchDetails{};
+}
+void InGameLinks::SetSettingsData(const SettingsData& settings) {
+    if (GlobalGameManager::instance) GlobalGameManager::instance->SetSettingsData(settings);
+}
+std::string InGameLinks::OwnUserId() {
+    return GlobalGameManager::instance ? GlobalGameManager::instance->GetPlayerPersonalDetails().userId : "";
+}
+bool InGameLinks::IsPreviousMatchTableFound() { return GlobalGameManager::isPreviousMatchTableFound; }
+bool InGameLinks::IsOpenRoomsListRequested() {
+    return GlobalGameManager::instance && GlobalGameManager::instance->Request_show_window;
+}
+
+InGameLinks::BalanceEvent::Connection InGameLinks::SubscribeBalance(
+    std::function<void(const std::string&)> listener) {
+    return InGameManager::UpdateBalanceEvent.Add(std::move(listener));
+}
+// InGameManager::instance->WaitAndLeaveTable(screen)
+void InGameLinks::WaitAndLeaveTable(MainMenuScreens screen) {
+    if (InGameManager::instance) InGameManager::instance->WaitAndLeaveTable(screen);
+}
+void InGameLinks::ShowWinnerScreen() {
+    if (InGameManager::instance) InGameManager::instance->ShowWinnerScreen();
+}
+std::optional<std::string> InGameLinks::TargetPlayerForGift() {
+    const PlayerScript* seat = InGameManager::targetPlayerForGift.Get();
+    if (!seat) return std::nullopt;
+    return seat->GetPlayerData().userId;
+}
+// Gifts fly between the seats' turn-timer bars (PlayerScript.GetGiftPos once the seat has it).
+std::optional<InGameLinks::SeatOverlay> InGameLinks::FindSeat(const std::string& userId) {
+    PlayerScript* seat = InGameManager::instance ? InGameManager::instance->GetPlayerObject(userId) : nullptr;
+    if (!seat) return std::nullopt;
+    const engine::Node& giftPlace = seat->timerBar ? seat->timerBar->GetNode() : seat->GetNode();
+    return SeatOverlay{seat->messagePopUp, giftPlace.Position()};
+}
+
+void InGameLinks::SendMessage(const std::string& receiverId, const std::string& title,
+                              const std::string& desc) {
+    if (SocketController::instance) SocketController::instance->SendMessage(receiverId, title, desc);
+}
