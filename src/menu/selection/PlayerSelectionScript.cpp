@@ -1,0 +1,386 @@
+#include "menu/selection/PlayerSelectionScript.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/net/WebServices.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/GlobalGameManager.h"
+#include "core/util/Utility.h"
+#include "engine/app/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/MainMenuController.h"
+#include "menu/selection/RoomTable.h"
+
+namespace Ludo {
+
+namespace {
+
+constexpr const char* kFriendsRoomKind = "play_with_friends";
+constexpr const char* kRupee = "₹";
+
+GlobalGameManager& Game() { return *GlobalGameManager::instance; }
+
+void PlayClick() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
+}
+
+void SetActive(const engine::Ref<engine::Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void SetChildActive(engine::Node* parent, const char* name, bool active) {
+    if (engine::Node* child = parent ? parent->Find(name) : nullptr) child->SetActive(active);
+}
+
+void SetChildText(engine::Node& row, const char* name, std::string text) {
+    engine::Node* child = row.Find(name);
+    if (auto* label = child ? child->GetComponent<engine::Text>() : nullptr) label->SetText(std::move(text));
+}
+
+void ShowTick(const engine::Ref<engine::Image>& image, bool on) {
+    if (image) image->GetNode().SetActive(on);
+}
+
+template <class T>
+bool InRange(const std::vector<T>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size());
+}
+
+}  // namespace
+
+// ---- creation ----
+
+void PlayerSelectionScript::Start() {
+    SetHeader();
+    if (MainMenuController::instance) MainMenuController::instance->ToggleButtonLock(false);
+    ShowTokenPreview();
+    ResetSelection();
+    if (matchDetails->gameMode != GameMode::OFFLINE) RequestRooms();
+    else SetActive(roomSelectionParent, false);
+    ArrangeForGameMode();
+    if (IsFriendsRoomKind()) OnSelectPlayer(Game().noplayer ? 2 : 0);
+}
+
+void PlayerSelectionScript::SetHeader() {
+    for (auto* panel : {&onlineRooms, &onlinePlayWithFriend, &onlineTimer, &joinRoom})
+        SetActive(*panel, false);
+    // Practice keeps its own title: the room kind left from an earlier online choice is not its kind.
+    if (Game().GetMatchDetails().gameMode == GameMode::OFFLINE) return;
+    const std::string& kind = Game().ludoGameName;
+    std::string title;
+    if (kind == "online2" || kind == "online4") {
+        title = "Online Game";
+        SetActive(onlineRooms, true);
+    } else if (kind == kFriendsRoomKind) {
+        title = "Play With Friends";
+        SetActive(onlinePlayWithFriend, true);
+        SetActive(joinRoom, true);
+    } else if (kind == "timer_game2" || kind == "timer_game4") {
+        title = "Online Timer Game";
+        SetActive(onlineTimer, true);
+    }
+    if (!title.empty() && Header) Header->SetText(title);
+}
+
+void PlayerSelectionScript::ShowTokenPreview() {
+    GlobalGameManager& game = Game();
+    switch (App().Prefs().GetInt("tokennumber", 0)) {
+        case 0: selectedTokenSprite = game.tokenType1; break;
+        case 1: selectedTokenSprite = game.tokenType2; break;
+        case 2: selectedTokenSprite = game.tokenType3; break;
+        default: selectedTokenSprite = game.tokenType4;
+    }
+    for (size_t i = 0; i < tokensSprite.size() && i < selectedTokenSprite.size(); ++i)
+        if (tokensSprite[i]) tokensSprite[i]->SetSprite(selectedTokenSprite[i]);
+}
+
+void PlayerSelectionScript::ResetSelection() {
+    matchDetails = &Game().GetMatchDetails();
+    for (const auto& tick : colorCheckMark) ShowTick(tick, false);
+    for (const auto& label : ColorCheck)
+        if (label) label->SetColor(engine::Color::White());
+    if (matchDetails->gameMode != GameMode::OFFLINE) {
+        RefreshRoomList();
+    } else {
+        for (const auto& tick : PlayerTicks) ShowTick(tick, false);
+        if (!playerCheckMark.empty() && playerCheckMark[0]) playerCheckMark[0]->SetInteractable(false);
+        matchDetails->numberOfPlayers = 2;
+        if (!PlayerTicks.empty()) ShowTick(PlayerTicks[0], true);
+    }
+    if (!colorCheckMark.empty()) ShowTick(colorCheckMark[0], true);
+    matchDetails->userChoosenColor = BoardColors::BLUE;
+}
+
+void PlayerSelectionScript::ArrangeForGameMode() {
+    engine::Node& screen = GetNode();
+    engine::Node* rooms = roomSelectionParent.Get();
+    switch (matchDetails->gameMode) {
+        case GameMode::PlAY_WITH_FRIENDS:
+            SetChildActive(&screen, "Play", false);
+            SetChildActive(rooms, "Play", false);
+            SetChildActive(&screen, "JoinRoom", true);
+            if (Header) Header->SetText("Play With Friends");
+            break;
+        case GameMode::ONLINE:
+            // The title stays the one of the room kind: these are tables, not a tournament.
+            SetActive(player2, false);
+            SetActive(player4, false);
+            for (const char* name : {"Play", "CreateRoom", "JoinRoom"}) SetChildActive(&screen, name, false);
+            SetChildActive(rooms, "Play", false);
+            break;
+        default:
+            SetChildActive(&screen, "Play", true);
+            SetChildActive(rooms, "Play", true);
+            SetChildActive(&screen, "CreateRoom", false);
+            SetChildActive(&screen, "JoinRoom", false);
+    }
+}
+
+bool PlayerSelectionScript::IsFriendsRoomKind() const { return Game().ludoGameName == kFriendsRoomKind; }
+
+// ---- pickers ----
+
+void PlayerSelectionScript::OnSelectColor(int colorIndex) {
+    PlayClick();
+    if (colorIndex < 0 || colorIndex >= kBoardColorsCount) return;
+    for (const auto& tick : colorCheckMark) ShowTick(tick, false);
+    for (const auto& label : ColorCheck)
+        if (label) label->SetColor(engine::Color::White());
+    if (InRange(colorCheckMark, colorIndex)) ShowTick(colorCheckMark[colorIndex], true);
+    if (InRange(ColorCheck, colorIndex) && ColorCheck[colorIndex])
+        ColorCheck[colorIndex]->SetColor(SelectedTextColor);
+    matchDetails->userChoosenColor = static_cast<BoardColors>(colorIndex);
+}
+
+void PlayerSelectionScript::OnSelectPlayer(int playerCount) {
+    PlayClick();
+    if (!InRange(playerCheckMark, playerCount)) return;
+    for (const auto& button : playerCheckMark)
+        if (button) button->SetInteractable(true);
+    for (const auto& tick : PlayerTicks) ShowTick(tick, false);
+    if (InRange(PlayerTicks, playerCount)) ShowTick(PlayerTicks[playerCount], true);
+    if (playerCheckMark[playerCount]) playerCheckMark[playerCount]->SetInteractable(false);
+    matchDetails->numberOfPlayers = playerCount + 2;
+}
+
+void PlayerSelectionScript::SelectMode(int Index) {
+    const bool quick = Index == 1;
+    Game().ludo_gameMode = quick ? "Quick" : "Classic";
+    ShowRowsOfMode();
+    for (const auto& button : ModeCheckMark)
+        if (button) button->SetInteractable(true);
+    for (const auto& tick : ModeSelectTicks) ShowTick(tick, false);
+    if (InRange(ModeCheckMark, Index) && ModeCheckMark[Index]) ModeCheckMark[Index]->SetInteractable(false);
+    if (InRange(ModeSelectTicks, Index)) ShowTick(ModeSelectTicks[Index], true);
+    isQuickMode = quick;
+}
+
+void PlayerSelectionScript::ShowRowsOfMode() {
+    const bool quick = Game().ludo_gameMode == "Quick";
+    const bool friends = IsFriendsRoomKind();
+    for (const auto& row : friends ? classicModeRooms_private : classicModeRooms) SetActive(row, !quick);
+    for (const auto& row : friends ? quickModeRooms_private : quickModeRooms) SetActive(row, quick);
+}
+
+void PlayerSelectionScript::BackButtonClick() {
+    if (MainMenuController::instance) MainMenuController::instance->ShowScreen(MainMenuScreens::LudoMenu);
+}
+
+// ---- the bet table ----
+
+void PlayerSelectionScript::RequestRooms() {
+    if (MainMenuController::instance)
+        MainMenuController::instance->ShowScreen(MainMenuScreens::LoadingScreen);
+    if (!WebServices::instance) return;
+    WebServices::instance->SendRequest(
+        RequestType::GetRoomDetails, Game().istimer_game ? R"({"timer":1})" : "{}", true, true,
+        [self = engine::Ref<PlayerSelectionScript>(this)](RequestType type, const std::string& reply,
+                                                          bool show, const std::string& error) {
+            if (self) self->OnServerResponseFound(type, reply, show, error);
+        });
+}
+
+void PlayerSelectionScript::OnServerResponseFound(RequestType requestType, const std::string& serverResponse,
+                                                  bool isShowErrorMessage, const std::string& errorMessage) {
+    if (MainMenuController::instance)
+        MainMenuController::instance->DestroyScreen(MainMenuScreens::LoadingScreen);
+    if (requestType != RequestType::GetRoomDetails) {
+        App().Log().Info("UnHandled response type found in RoomSelectopnScript = " +
+                         std::string(RequestTypeName(requestType)));
+        return;
+    }
+    if (!errorMessage.empty()) {
+        if (isShowErrorMessage) ShowErrorLeadingHome(errorMessage);
+        return;
+    }
+    if (serverResponse.empty()) {
+        if (isShowErrorMessage) ShowErrorLeadingHome("Server response not found");
+        return;
+    }
+    const RoomDetailsReply reply(serverResponse, App().Log());
+    if (!reply.StatusTrue()) {
+        if (isShowErrorMessage) ShowErrorLeadingHome("Serevr response not valid.");
+        return;
+    }
+    OnRoomDataFound(reply);
+    SelectMode(Game().ludo_gameMode == "Classic" ? 0 : 1);
+}
+
+void PlayerSelectionScript::OnRoomDataFound(const RoomDetailsReply& reply) {
+    GlobalGameManager& game = Game();
+    if (const auto* privateRoom = RoomTable::PrivateRoom(reply.Rows())) {
+        friendRoom = privateRoom->room.roomId;
+        game.commisionFriend = privateRoom->room.commission / 100;
+    }
+    const bool friends = matchDetails->gameMode == GameMode::PlAY_WITH_FRIENDS;
+    auto rooms = RoomTable::Rooms(reply.Rows(), game.noplayer ? 4 : 2,
+                                  friends ? std::optional<double>(game.commisionFriend * 100) : std::nullopt,
+                                  matchDetails->numberOfPlayers);
+    roomsList.insert(roomsList.end(), rooms.begin(), rooms.end());
+    std::stable_sort(roomsList.begin(), roomsList.end(),
+                     [](const RoomData& a, const RoomData& b) { return a.entryAmount < b.entryAmount; });
+    if (roomsList.empty()) ShowErrorLeadingHome("No rooms found");
+    else RefreshRoomList();
+}
+
+void PlayerSelectionScript::RefreshRoomList() {
+    for (auto* list :
+         {&classicModeRooms, &quickModeRooms, &classicModeRooms_private, &quickModeRooms_private})
+        list->clear();
+    for (const auto* container : {&context_bets_private, &context_bets_online, &timer_context_bets_online})
+        if (engine::Node* node = container->Get())
+            for (const auto& child : node->Children()) App().GetScene().Destroy(*child);
+    if (InRange(roomsList, currentRoomIndex)) {
+        RoomData& room = roomsList[currentRoomIndex];
+        room.winningAmount =
+            RoomTable::WinningAmount(room.entryAmount, matchDetails->numberOfPlayers, room.commission);
+        if (entryAmountText) entryAmountText->SetText(Utility::ParseFloatIntoString(room.entryAmount));
+        if (winAmountText) winAmountText->SetText(Utility::ParseFloatIntoString(room.winningAmount));
+    }
+    for (int j = 0; j < static_cast<int>(roomsList.size()); ++j) {
+        engine::Node* row = SpawnRow(j);
+        if (!row) continue;
+        const RoomData& room = roomsList[j];
+        const bool classic = room.mode == "Classic";
+        const bool isPrivate = room.isPrivate == "Yes";
+        auto& list = classic ? (isPrivate ? classicModeRooms_private : classicModeRooms)
+                             : (isPrivate ? quickModeRooms_private : quickModeRooms);
+        list.emplace_back(row);
+    }
+    const bool friends = IsFriendsRoomKind();
+    for (const auto* list : {&classicModeRooms, &quickModeRooms})
+        for (const auto& row : *list)
+            if (friends) SetActive(row, false);
+    for (const auto* list : {&classicModeRooms_private, &quickModeRooms_private})
+        for (const auto& row : *list)
+            if (!friends) SetActive(row, false);
+    SelectMode(Game().ludo_gameMode == "Classic" ? 0 : 1);
+}
+
+engine::Node* PlayerSelectionScript::SpawnRow(int index) {
+    const RoomData& room = roomsList[index];
+    const bool timed = Game().istimer_game;
+    engine::Node* container = nullptr;
+    const engine::Template* rowTemplate = &pref_bet_select;
+    if (matchDetails->gameMode == GameMode::PlAY_WITH_FRIENDS) {
+        container = context_bets_private.Get();
+    } else if (timed) {
+        container = timer_context_bets_online.Get();
+        rowTemplate = &pref_bet_select_timer;
+    } else {
+        container = context_bets_online.Get();
+    }
+    if (!container || !rowTemplate->build) return nullptr;
+    engine::Node& row = App().GetScene().Instantiate(*rowTemplate, container);
+    row.SetName("Room_" + room.roomId);
+    const std::string players = std::to_string(matchDetails->numberOfPlayers);
+    if (timed && rowTemplate == &pref_bet_select_timer) {
+        SetChildText(row, "time", RoomTable::TimeText(room.RoomTime));
+        SetChildActive(&row, "time_img", true);
+        SetChildActive(&row, "time", true);
+        SetChildText(row, "Player", players + " Player");
+        SetChildText(row, "winamt", kRupee + RoomTable::GeneralNumber(room.winningAmount));
+        SetChildText(row, "Entry", kRupee + RoomTable::GeneralNumber(room.entryAmount));
+        if (IsFriendsRoomKind()) SetChildText(row, "mode", room.mode);
+    } else {
+        SetChildText(row, "winamt", RoomTable::GeneralNumber(room.winningAmount));
+        SetChildText(row, "Entry", RoomTable::GeneralNumber(room.entryAmount));
+        SetChildActive(&row, "time_img", false);
+        SetChildActive(&row, "time", false);
+    }
+    // The players the match server last counted at tables of this kind, not a made-up figure.
+    const GlobalGameManager& game = Game();
+    const int online = room.isPrivate == "Yes" ? game.PRIVATE_TABLE_ONLINE_PLAYERS : game.ONLINE_PLAYERS;
+    SetChildText(row, "playercount", "Players : " + std::to_string(online));
+    if (auto* button = row.GetComponent<engine::Button>())
+        button->Bind("room_" + room.roomId,
+                     [self = engine::Ref<PlayerSelectionScript>(this), index](const std::string&) {
+                         if (self) self->play_button_click(index);
+                     });
+    return &row;
+}
+
+void PlayerSelectionScript::ShowErrorLeadingHome(const std::string& message) {
+    if (!MainMenuController::instance) return;
+    MainMenuController::instance->ShowMessage(
+        message,
+        [] {
+            if (MainMenuController::instance)
+                MainMenuController::instance->ShowScreen(MainMenuScreens::MainMenu);
+        },
+        "OK");
+}
+
+// ---- hand-off ----
+
+void PlayerSelectionScript::play_button_click(int index) {
+    currentRoomIndex = index;
+    GlobalGameManager& game = Game();
+    if (matchDetails->gameMode != GameMode::OFFLINE) {
+        matchDetails = &game.GetMatchDetails();
+        if (!InRange(roomsList, index)) {
+            App().Log().Error("no table " + std::to_string(index) + " in the room list");
+            return;
+        }
+        const RoomData& room = roomsList[index];
+        // A balance that is not a number buys nothing.
+        const double balance = RoomTable::ParseAmount(game.GetPlayerPersonalDetails().coins).value_or(0);
+        if (room.entryAmount > balance) {
+            if (MainMenuController::instance)
+                MainMenuController::instance->ShowMessage(
+                    "You don't have sufficient balance please add balance to continue",
+                    [] {
+                        if (MainMenuController::instance)
+                            MainMenuController::instance->ShowScreen(MainMenuScreens::PayoutManagement);
+                    },
+                    nullptr, "Add Balance", "Cancel");
+            return;
+        }
+        if (matchDetails->gameMode == GameMode::PlAY_WITH_FRIENDS) {
+            matchDetails->roomId = friendRoom;
+            matchDetails->isRoomCreator = true;
+        } else {
+            matchDetails->roomId = room.roomId;
+        }
+        matchDetails->entryAmount = Utility::ParseFloatIntoString(room.entryAmount);
+        matchDetails->winnigAmount = Utility::ParseFloatIntoString(room.winningAmount);
+        matchDetails->RoomTime = room.RoomTime;
+        matchDetails->RoomType = room.RoomType;
+        matchDetails->isQuickMode = isQuickMode;
+    }
+    game.SetMatchDetails(*matchDetails);
+    if (MainMenuController::instance) MainMenuController::instance->LoadInGameScene();
+}
+
+void PlayerSelectionScript::JoinRoomClick() {
+    matchDetails->isRoomCreator = false;
+    Game().SetMatchDetails(*matchDetails);
+    if (MainMenuController::instance) MainMenuController::instance->LoadInGameScene();
+}
+
+}  // namespace Ludo

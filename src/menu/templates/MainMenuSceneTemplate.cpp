@@ -1,0 +1,24 @@
+#include "menu/templates/MainMenuSceneTemplate.h"
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "menu/MainMenuController.h"
+#include "menu/templates/MenuScreenTemplates.h"
+
+engine::Template MainMenuSceneTemplate::Make() {
+    return {
+        "MainMenu", [](engine::Node& root) {
+            root.SetName("MainMenu");
+            engine::Node& canvas = root.CreateChild("Canvas");
+            engine::Canvas::AddTo(canvas);
+            auto& manager = root.CreateChild("MainMenuController").AddComponent<MainMenuController>();
+            manager.canvas = &canvas;
+            manager.screens = MenuScreenTemplates::All();
+            for (int i = 0; i < kScreenLayersCount; ++i)
+                manager.screenLayers[i] =
+                    &engine::UiBuilder::Child(canvas, "Layer" + std::to_string(i + 1)).Stretch().GetNode();
+        }};
+}
