@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+exec "$(dirname "$0")/menu_seed.sh" "$1" '{"mobile":"9876500009","mainWallet":"100","winWallet":"50.5"}' \
+  '{"referredAmt":"25","lastSpinAgoSeconds":60}'
