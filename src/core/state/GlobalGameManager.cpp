@@ -94,6 +94,7 @@ void GlobalGameManager::FitCamera() {
 
 void GlobalGameManager::Start() {
     LoadScene(GameScenes::MainMenu);
+    App().GetRenderer().KeepScreenAwake();
     const int tokenSet = App().Prefs().GetInt(kTokenSetKey, 0);
     const bool known = tokenSet >= 0 && tokenSet < static_cast<int>(inGameTemplates.size());
     sceneTemplates[static_cast<int>(GameScenes::InGame)] = inGameTemplates[known ? tokenSet : 0];
@@ -208,7 +209,8 @@ engine::Task GlobalGameManager::FetchReferralEarnings(std::string userId) {
     if (!history.Ok() || history.record->success != 1 || history.record->data.empty()) co_return;
     App().Log().Info("transaction lenth  =  " + std::to_string(history.record->data.size()));
     const auto rows = Transaction_data::MergeNewestFirst(history.record->data, false);
-    // The menu's FetchingData overlay is closed here once the menu's screen manager exists.
+    if (MainMenuController::instance)
+        MainMenuController::instance->DestroyScreen(MainMenuScreens::FetchingData);
     total_ref_earning = 0.0f;
     App().Log().Info("all data count  = " + std::to_string(rows.size()));
     total_ref_earning = ReferralEarnings::Sum(rows, App().Log());

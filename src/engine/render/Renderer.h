@@ -14,6 +14,8 @@ public:
     virtual void Render(Application& app) = 0;
     // Writes the last rendered frame as PNG; false with a reason when it cannot.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    // Keeps the display from sleeping while the game runs; nothing to do without a window.
+    virtual void KeepScreenAwake() {}
 };
 
 class NullRenderer : public Renderer {

@@ -108,4 +108,6 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string& error) {
     return true;
 }
 
+void SdlRenderer::KeepScreenAwake() { SDL_DisableScreenSaver(); }
+
 }  // namespace engine

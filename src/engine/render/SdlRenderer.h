@@ -30,6 +30,7 @@ public:
 
     void Render(Application& app) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
+    void KeepScreenAwake() override;
 
     // Draws the current scene into the offscreen surface and returns it (null with a reason); for tests
     // and benchmarks that read pixels.
