@@ -62,8 +62,10 @@ const FLAGS = [
 ];
 
 function helpText() {
-  const lines = FLAGS.map(([flag, key, , desc]) => {
-    const def = key && DEFAULTS[key] !== undefined ? ` (default ${JSON.stringify(DEFAULTS[key])})` : '';
+  const lines = FLAGS.map(([flag, key, kind, desc]) => {
+    // A switch-off flag's default is the setting it turns off, not a value of the flag.
+    const shown = kind !== 'off' && key && DEFAULTS[key] !== undefined;
+    const def = shown ? ` (default ${JSON.stringify(DEFAULTS[key])})` : '';
     return `  ${flag.padEnd(22)} ${desc}${def}`;
   });
   return [
