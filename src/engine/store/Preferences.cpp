@@ -55,7 +55,10 @@ std::optional<Preferences::OpenFailure> Preferences::Open(const std::string& pat
         if (!wal.Valid() || wal.Step() != SQLITE_ROW || wal.ColumnText(0) != "wal")
             failure = OpenFailure{std::string("cannot use WAL mode: ") + sqlite3_errmsg(db_.get())};
     }
-    if (!failure && !Exec("PRAGMA synchronous=FULL")) failure = OpenFailure{sqlite3_errmsg(db_.get())};
+    // In WAL mode a committed write is in the operating system's hands once the commit returns, so it
+    // survives a crash of the app; NORMAL skips the flush to disk on each commit, which only a power
+    // loss could undo (and then the file still opens, at an earlier commit).
+    if (!failure && !Exec("PRAGMA synchronous=NORMAL")) failure = OpenFailure{sqlite3_errmsg(db_.get())};
     if (!failure && !Exec(kCreate))
         failure = OpenFailure{std::string("cannot create the table: ") + sqlite3_errmsg(db_.get())};
     if (!failure) {
