@@ -53,6 +53,16 @@ async function joined(ctx, mobile, fields) {
   return { user, client };
 }
 
+// Seats a, then b, at one waiting four-seat table; resolves with the list that starts it.
+async function seatTwo(a, b) {
+  const started = waitFor(a.client.socket, 'playerObject', (l) => l[0]?.isStart);
+  const seated = waitFor(a.client.socket, 'startRoundWaiting');
+  a.client.socket.emit('joinRoom', joinRequest(a.user.userId, 'c4-10', '4'));
+  await seated;
+  b.client.socket.emit('joinRoom', joinRequest(b.user.userId, 'c4-10', '4'));
+  return started;
+}
+
 test('match server', async (t) => {
   const ctx = await startServer();
   t.after(() => ctx.server.stop());
@@ -103,6 +113,53 @@ test('match server', async (t) => {
     const table = (await slow.api('/__control/tables', undefined, { method: 'GET' })).tables;
     assert.equal(table.length, 0, 'the table ended');
     assert.equal((await slow.api(`/__control/users/${user.userId}`, undefined, { method: 'GET' })).user.totalLoss, 1);
+  });
+
+  await t.test('with no human left in play the best-placed bot wins at once', async () => {
+    const slow = await startServer({ turnSeconds: 0.15, lives: 2, botWaitSeconds: 1 });
+    t.after(() => slow.server.stop());
+    const a = await joined(slow, '9100000012');
+    const b = await joined(slow, '9100000013');
+    const [list] = await seatTwo(a, b);
+    assert.deepEqual(list.slice(0, 2).map((p) => p.userId), [a.user.userId, b.user.userId]);
+    const status = (l, who) => l.find((p) => p.userId === who.user.userId).status;
+    const departed = waitFor(a.client.socket, 'playerObject', (l) => status(l, b) === 'Left');
+    b.client.socket.emit('leftFromTable', '');
+    await departed;
+    const heardByB = b.client.received.length;
+    // The match goes on without B: A's turns keep timing out until A is out too.
+    const [final] = await waitFor(a.client.socket, 'playerObject', (l) => l.some((p) => p.isWin), 30);
+    assert.equal(status(final, a), 'Left');
+    assert.equal(final.find((p) => p.userId === a.user.userId).totalLifes, 0);
+    const winner = final.find((p) => p.isWin);
+    assert.equal(winner.playerType, 'Bot');
+    for (const p of final.filter((q) => q.status === 'Active')) assert.ok(Number(winner.Score) >= Number(p.Score));
+    assert.equal(final.filter((p) => p.isturn).length, 0);
+    await sleep(50);
+    assert.equal(b.client.received.length, heardByB, 'nothing more reaches the player who left');
+    assert.equal((await slow.api('/__control/tables', undefined, { method: 'GET' })).tables.length, 0);
+    for (const who of [a, b]) {
+      assert.equal((await slow.api(`/__control/users/${who.user.userId}`, undefined, { method: 'GET' })).user.totalLoss, 1);
+      who.client.socket.close();
+    }
+  });
+
+  await t.test('a player out of lives who leaves hears nothing more of the table', async () => {
+    const slow = await startServer({ turnSeconds: 0.15, lives: 1, botWaitSeconds: 1 });
+    t.after(() => slow.server.stop());
+    const a = await joined(slow, '9100000014');
+    const b = await joined(slow, '9100000015');
+    autoPlayer(b.client, b.user.userId); // B stays in play
+    await seatTwo(a, b);
+    const out = (l) => l.find((p) => p.userId === a.user.userId).status === 'Left';
+    await waitFor(a.client.socket, 'playerObject', out);
+    a.client.socket.emit('leftFromTable', '');
+    await sleep(100);
+    const heardByA = a.client.received.length;
+    await waitFor(b.client.socket, 'playerObject', () => true);
+    await sleep(100);
+    assert.equal(a.client.received.length, heardByA);
+    for (const who of [a, b]) who.client.socket.close();
   });
 
   await t.test('a dropped player resumes the table; unknown tables are refused', async () => {

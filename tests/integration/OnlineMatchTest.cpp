@@ -17,9 +17,12 @@
 #include "engine/app/Application.h"
 #include "engine/app/EngineSettings.h"
 #include "engine/app/HeadlessDriver.h"
+#include "engine/net/SocketIoClient.h"
 #include "engine/ui/Image.h"
+#include "integration/BoardMatchDriver.h"
 #include "match/board/InGameManager.h"
 #include "match/board/PlayerScript.h"
+#include "match/board/TokenScript.h"
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
@@ -31,6 +34,13 @@ namespace {
 const std::vector<std::string> kFastServer = {"--bot-wait", "0.3",  "--bot-roll",  "0.05",
                                               "--bot-move", "0.05", "--step-time", "0.05",
                                               "--turn-gap", "0.05", "--turn-time", "3"};
+
+// The fast server with some of its flags changed (a later flag wins).
+std::vector<std::string> FastServer(std::vector<std::string> changes) {
+    std::vector<std::string> flags = kFastServer;
+    flags.insert(flags.end(), changes.begin(), changes.end());
+    return flags;
+}
 
 // One player's phone at an online table of the dev server.
 class OnlineMatch {
@@ -109,6 +119,17 @@ private:
 
 InGameManager* Match() { return InGameManager::instance; }
 
+// What a shell command prints.
+std::string CommandOutput(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
 // One counter of the player's progress as uploaded to the dev server: row ONLINE, the given column;
 // -1 while nothing was uploaded.
 int UploadedCounter(const testsupport::DevServerProcess& server, const std::string& userId,
@@ -117,13 +138,7 @@ int UploadedCounter(const testsupport::DevServerProcess& server, const std::stri
         "curl -sf -H 'content-type: application/json' -H 'x-access-token: ludo-dev-token' -d "
         "'{\"userId\":\"" +
         userId + "\"}' " + server.Url(server.ApiPort()) + "/getplayerProgress";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-        pclose(pipe);
-    }
-    const auto reply = nlohmann::json::parse(text, nullptr, false);
+    const auto reply = nlohmann::json::parse(CommandOutput(command), nullptr, false);
     if (!reply.is_object() || !reply.contains("result") || !reply["result"].contains("playerProgress"))
         return -1;
     const auto& stored = reply["result"]["playerProgress"];
@@ -141,9 +156,44 @@ bool Control(const testsupport::DevServerProcess& server, const std::string& hoo
     return std::system(command.c_str()) == 0;
 }
 
+// The tables the dev server holds, as its hook lists them; empty when it did not answer.
+nlohmann::json Tables(const testsupport::DevServerProcess& server) {
+    const auto reply = nlohmann::json::parse(
+        CommandOutput("curl -sf " + server.Url(server.ApiPort()) + "/__control/tables"), nullptr, false);
+    return reply.is_object() && reply.contains("tables") ? reply["tables"] : nlohmann::json::array();
+}
+
 bool Running() {
     return SocketController::instance && SocketController::instance->socketState == SocketState::Game_Running;
 }
+
+bool ResultShown() {
+    return InGameUiManager::instance &&
+           InGameUiManager::instance->IsScreenActive(InGameScreens::WinnerScreen);
+}
+
+// Lives as a seat shows them: its filled life icons.
+int ShownLives(const PlayerScript& seat) {
+    int filled = 0;
+    for (const auto& life : seat.lifeImages)
+        filled += life && InGameUiManager::instance &&
+                  life->Sprite() == InGameUiManager::instance->filledLifeSprite;
+    return filled;
+}
+
+// Lets a dev server hook be polled from a frame loop at most every 0.2 s.
+class PollPace {
+public:
+    bool Due() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < std::chrono::milliseconds(200)) return false;
+        last_ = now;
+        return true;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_{};
+};
 
 struct TableKind {
     int players;
@@ -152,77 +202,200 @@ struct TableKind {
 
 class OnlineMatchTest : public ::testing::TestWithParam<TableKind> {};
 
-// The player never rolls: every turn of theirs times out and costs a life; with none left they are out,
-// the bots finish the match, and the result screen counts the loss and uploads it.
+// The player never rolls: every turn of theirs times out and costs a life; with none left they are out.
+// Two seats: the bot is the last one in and wins. Four seats: with no human left in play the server
+// names the best-placed bot the winner at once. Either way the result screen counts the loss and
+// uploads it.
 TEST_P(OnlineMatchTest, IdlePlayerLosesItsLivesAndTheResultScreenCountsTheLoss) {
+    const TableKind table = GetParam();
     testsupport::DevServerProcess server(kFastServer);
     ASSERT_TRUE(server.Running()) << server.Log();
-    OnlineMatch phone(server, GetParam().quick ? "9876500022" : "9876500021");
+    OnlineMatch phone(server, "98765000" + std::to_string(table.players) + (table.quick ? "2" : "1"));
     ASSERT_TRUE(phone.Seeded());
-    ASSERT_TRUE(phone.SitAtTable(GetParam().players, GetParam().quick)) << phone.Output();
+    ASSERT_TRUE(phone.SitAtTable(table.players, table.quick)) << phone.Output();
 
     ASSERT_TRUE(phone.RunUntil([] { return Running() && Match() && Match()->isBoardInitialised; }, 20))
         << phone.Output() << server.Log();
     const MatchDetails& match = GlobalGameManager::instance->GetMatchDetails();
     EXPECT_FALSE(match.tableId.empty());
     ASSERT_TRUE(match.playerDetails);
-    EXPECT_EQ(match.playerDetails->size(), static_cast<size_t>(GetParam().players));
+    EXPECT_EQ(match.playerDetails->size(), static_cast<size_t>(table.players));
+    int seated = 0;
+    for (const auto& seat : Match()->GetAllPlayers()) {
+        if (!seat) continue;
+        ++seated;
+        EXPECT_EQ(seat->isQuickMode(), table.quick);
+    }
+    EXPECT_EQ(seated, table.players);
     PlayerScript* me = Match()->GetMyPlayerObject();
     ASSERT_NE(me, nullptr);
     EXPECT_EQ(Match()->SeatIndexOf(*me), 0);
 
-    // Lives as the seat shows them, lowest seen while the match runs.
-    int fewestLives = 99;
-    auto lives = [&] {
-        int filled = 0;
-        for (const auto& life : me->lifeImages)
-            filled += life && InGameUiManager::instance &&
-                      life->Sprite() == InGameUiManager::instance->filledLifeSprite;
-        return filled;
-    };
+    int fewestLives = 99;  // lowest seen while the match runs
     ASSERT_TRUE(phone.RunUntil(
         [&] {
-            if (Match() && Match()->GetMyPlayerObject()) fewestLives = std::min(fewestLives, lives());
-            return InGameUiManager::instance &&
-                   InGameUiManager::instance->IsScreenActive(InGameScreens::WinnerScreen);
+            if (Match() && Match()->GetMyPlayerObject()) fewestLives = std::min(fewestLives, ShownLives(*me));
+            return ResultShown();
         },
         150))
         << phone.Output() << server.Log();
     EXPECT_LT(fewestLives, 3);
+    EXPECT_TRUE(me->IsLeft());
     EXPECT_TRUE(phone.Run("until \"You Lose\" 5\n")) << phone.Output();
     ASSERT_TRUE(match.winnersList);
-    EXPECT_FALSE(match.winnersList->empty());
-    const MatchCounters loss = GetParam().quick ? MatchCounters::QuickLose : MatchCounters::ClassicLose;
+    ASSERT_EQ(match.winnersList->size(), 1u);
+    EXPECT_NE(match.winnersList->front(), phone.UserId());
+    const MatchCounters loss = table.quick ? MatchCounters::QuickLose : MatchCounters::ClassicLose;
     EXPECT_TRUE(phone.RunUntil([&] { return UploadedCounter(server, phone.UserId(), loss) == 1; }, 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, OnlineMatchTest, ::testing::Values(TableKind{2, false}, TableKind{2, true}),
+INSTANTIATE_TEST_SUITE_P(Tables, OnlineMatchTest,
+                         ::testing::Values(TableKind{2, false}, TableKind{2, true}, TableKind{4, false},
+                                           TableKind{4, true}),
                          [](const auto& info) {
                              return std::to_string(info.param.players) +
                                     (info.param.quick ? "Quick" : "Classic");
                          });
 
-class FourPlayerTableTest : public ::testing::TestWithParam<bool> {};
+// A second player at the phone's table who speaks the match protocol over a connection of its own,
+// driven by the phone's network step: it sits at a room and leaves when told.
+class SocketPlayer {
+public:
+    SocketPlayer(engine::Application& app, const testsupport::DevServerProcess& server, std::string mobile)
+        : client_(app.Io(), app.Log(), server.Url(server.TournamentPort())) {
+        const std::string body = R"({"mobile":")" + mobile + R"(","name":"Second","mainWallet":"100"})";
+        const auto reply =
+            nlohmann::json::parse(CommandOutput("curl -sf -H 'content-type: application/json' -d '" + body +
+                                                "' " + server.Url(server.ApiPort()) + "/__control/users"),
+                                  nullptr, false);
+        if (reply.is_object() && reply.contains("user")) userId_ = reply["user"].value("userId", "");
+        client_.On("connect", [this](const nlohmann::json&) {
+            client_.Emit("connnectsenduserid",
+                         nlohmann::json{{"userId", userId_}, {"socketId", client_.Id()}});
+        });
+        client_.On("playerObject", [this](const nlohmann::json& args) {
+            if (args.is_array() && !args.empty() && args[0].is_array() && !args[0].empty() &&
+                args[0][0].value("isStart", false))
+                started_ = true;
+        });
+        client_.Open();
+    }
 
-// Four seats as the server lists them, this player's at seat 0; out of lives, the seat shows as gone.
-TEST_P(FourPlayerTableTest, SeatsTheServersPlayersAndCountsTheIdlePlayerOut) {
-    testsupport::DevServerProcess server(kFastServer);
+    const std::string& UserId() const { return userId_; }
+    bool Connected() const { return client_.IsConnected(); }
+    bool Started() const { return started_; }
+    void Join(const std::string& roomId, int players) {
+        client_.Emit("joinRoom", nlohmann::json{{"userId", userId_},
+                                                {"roomId", roomId},
+                                                {"players", std::to_string(players)},
+                                                {"gameMode", "Classic"},
+                                                {"playerType", "Real"}});
+    }
+    void Leave() { client_.Emit("leftFromTable", ""); }
+
+private:
+    std::string userId_;
+    bool started_ = false;
+    engine::SocketIoClient client_;
+};
+
+// A second player sits at the phone's four-seat table (the server waits for it, then bots take the
+// other seats) and leaves in mid-match: the phone's board shows that seat as gone, the match goes on
+// without it, and with the phone out of lives too it reaches its result.
+TEST(OnlineMatchLeave, APlayerWhoLeavesShowsAsGoneAndTheMatchGoesOnToItsResult) {
+    testsupport::DevServerProcess server(FastServer({"--bot-wait", "3", "--lives", "2"}));
     ASSERT_TRUE(server.Running()) << server.Log();
-    OnlineMatch phone(server, GetParam() ? "9876500044" : "9876500043");
+    OnlineMatch phone(server, "9876500061");
     ASSERT_TRUE(phone.Seeded());
-    ASSERT_TRUE(phone.SitAtTable(4, GetParam())) << phone.Output();
+    SocketPlayer second(phone.App(), server, "9876500062");
+    ASSERT_FALSE(second.UserId().empty());
+    ASSERT_TRUE(phone.SitAtTable(4, false)) << phone.Output();
+    PollPace pace;
+    auto phoneIsWaiting = [&] {
+        if (!pace.Due()) return false;
+        for (const auto& table : Tables(server))
+            if (table.value("state", "") == "waiting" &&
+                table["players"].dump().find(phone.UserId()) != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(phone.RunUntil([&] { return second.Connected() && phoneIsWaiting(); }, 20)) << server.Log();
+    second.Join("c4-10", 4);
     ASSERT_TRUE(phone.RunUntil([] { return Running() && Match() && Match()->isBoardInitialised; }, 20))
         << phone.Output() << server.Log();
-    for (const auto& seat : Match()->GetAllPlayers()) {
-        ASSERT_TRUE(seat);
-        EXPECT_EQ(seat->isQuickMode(), GetParam());
-    }
-    EXPECT_EQ(Match()->SeatIndexOf(*Match()->GetMyPlayerObject()), 0);
-    EXPECT_TRUE(phone.RunUntil([] { return Match()->GetMyPlayerObject()->IsLeft(); }, 60)) << server.Log();
+    ASSERT_TRUE(second.Started());
+    PlayerScript* gone = Match()->GetPlayerObject(second.UserId());
+    ASSERT_NE(gone, nullptr);
+    EXPECT_FALSE(gone->IsLeft());
+    PlayerScript* me = Match()->GetMyPlayerObject();
+
+    second.Leave();
+    ASSERT_TRUE(phone.RunUntil([&] { return gone->IsLeft(); }, 10)) << phone.Output() << server.Log();
+    ASSERT_TRUE(gone->leftImage);
+    EXPECT_TRUE(gone->leftImage->ActiveInHierarchy());
+    const int livesWhenItLeft = ShownLives(*me);
+    EXPECT_GT(livesWhenItLeft, 0);
+    EXPECT_FALSE(ResultShown());
+
+    ASSERT_TRUE(phone.RunUntil(ResultShown, 60)) << phone.Output() << server.Log();
+    EXPECT_TRUE(me->IsLeft());
+    EXPECT_TRUE(gone->IsLeft());
+    EXPECT_TRUE(phone.Run("until \"You Lose\" 5\n")) << phone.Output();
+    const auto& winners = *GlobalGameManager::instance->GetMatchDetails().winnersList;
+    ASSERT_EQ(winners.size(), 1u);
+    EXPECT_NE(winners.front(), phone.UserId());
+    EXPECT_NE(winners.front(), second.UserId());
+    EXPECT_TRUE(phone.RunUntil(
+        [&] { return UploadedCounter(server, phone.UserId(), MatchCounters::ClassicLose) == 1; }, 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, FourPlayerTableTest, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Quick" : "Classic"); });
+// The positions of a player's tokens as the dev server holds them; empty when it holds no such player.
+std::vector<int> ServerTokens(const testsupport::DevServerProcess& server, const std::string& userId) {
+    std::vector<int> positions;
+    for (const auto& table : Tables(server))
+        for (const auto& player : table["players"])
+            if (player.value("userId", "") == userId)
+                for (const auto& token : player["fourToken"])
+                    positions.push_back(token.value("position", -1));
+    return positions;
+}
+
+// The player plays through the screen: taps the dice on its turns and then a highlighted token. The bot
+// rolls nothing but ones, so it never leaves its yard and only the player's moves change the board.
+// The player's rolls and taps reach the table: the server's positions come to match the board's.
+TEST(OnlineMatchPlay, PlayerRollsAndMovesThroughTheScreenAndTheServerAgrees) {
+    testsupport::DevServerProcess server(kFastServer);
+    ASSERT_TRUE(server.Running()) << server.Log();
+    ASSERT_TRUE(Control(server, "dice", R"({"faces":[1],"repeat":true})"));
+    OnlineMatch phone(server, "9876500071");
+    ASSERT_TRUE(phone.Seeded());
+    ASSERT_TRUE(phone.SitAtTable(2, false)) << phone.Output();
+    ASSERT_TRUE(phone.RunUntil([] { return Running() && Match() && Match()->isBoardInitialised; }, 20))
+        << phone.Output() << server.Log();
+    PlayerScript* me = Match()->GetMyPlayerObject();
+    ASSERT_NE(me, nullptr);
+
+    auto boardTokens = [&] {
+        std::vector<int> positions;
+        for (const auto& token : me->tokens) positions.push_back(token ? token->currentPos : -1);
+        return positions;
+    };
+    BoardMatchDriver driver(phone.App());
+    PollPace pace;
+    auto agreedWithTokenOut = [&] {
+        const std::vector<int> board = boardTokens();
+        if (me->IsTokenMoving() || std::all_of(board.begin(), board.end(), [](int pos) { return pos <= 0; }))
+            return false;
+        return pace.Due() && ServerTokens(server, phone.UserId()) == board;
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool agreed = false;
+    while (!(agreed = agreedWithTokenOut()) && std::chrono::steady_clock::now() < end)
+        ASSERT_TRUE(driver.Step()) << phone.Output() << server.Log();
+    ASSERT_TRUE(agreed) << phone.Output() << server.Log();
+    EXPECT_GT(driver.Taps(), 1);  // at least the dice and a token
+    EXPECT_FALSE(me->IsLeft());
+}
 
 // The server drops the connection in mid-match: the match client reconnects, asks to resume, and the
 // match goes on to its result.
@@ -238,13 +411,7 @@ TEST(OnlineMatchDrop, DroppedConnectionReconnectsAndTheMatchGoesOn) {
     EXPECT_TRUE(phone.RunUntil(
         [] { return SocketController::instance->socketState == SocketState::ReConnecting; }, 10));
     EXPECT_TRUE(phone.RunUntil(Running, 20)) << phone.Output();
-    EXPECT_TRUE(phone.RunUntil(
-        [] {
-            return InGameUiManager::instance &&
-                   InGameUiManager::instance->IsScreenActive(InGameScreens::WinnerScreen);
-        },
-        60))
-        << phone.Output() << server.Log();
+    EXPECT_TRUE(phone.RunUntil(ResultShown, 60)) << phone.Output() << server.Log();
 }
 
 // Malformed events pushed by the server in mid-match change nothing: the seats and the snapshot stay
@@ -281,13 +448,7 @@ TEST(OnlineMatchBadEvents, MalformedEventsFromTheServerChangeNothing) {
     phone.RunUntil([] { return false; }, 0.5);  // the replays queued behind them
     EXPECT_FALSE(mine->IsLeft());
     EXPECT_FALSE(Match()->IsInvoking("ShowWinning"));
-    ASSERT_TRUE(phone.RunUntil(
-        [] {
-            return InGameUiManager::instance &&
-                   InGameUiManager::instance->IsScreenActive(InGameScreens::WinnerScreen);
-        },
-        60))
-        << phone.Output() << server.Log();
+    ASSERT_TRUE(phone.RunUntil(ResultShown, 60)) << phone.Output() << server.Log();
     const auto& winners = *GlobalGameManager::instance->GetMatchDetails().winnersList;
     EXPECT_EQ(std::find(winners.begin(), winners.end(), me), winners.end());
 }

@@ -156,10 +156,12 @@ class Match {
 
   leave(userId) {
     const k = this.indexOf(userId);
-    if (k < 0 || this.players[k].status !== 'Active') return false;
+    if (k < 0 || this.players[k].gone) return false;
     if (this.state === 'waiting') return this.removeWaiting(userId);
-    this.players[k].gone = true; // left on purpose: nothing more is sent to this player
-    if (this.state === 'running') this.knockOut_(k);
+    // Left on purpose: nothing more is sent to this player, also one already out of lives who was
+    // following the table to its result.
+    this.players[k].gone = true;
+    if (this.state === 'running' && this.players[k].status === 'Active') this.knockOut_(k);
     return true;
   }
 
@@ -269,7 +271,9 @@ class Match {
     this.board.remove(k);
     const active = this.players.map((p, j) => j).filter((j) => this.players[j].status === 'Active');
     if (active.length === 1) return this.finish_(active[0]);
-    if (!active.some((j) => !this.players[j].isBot)) return this.finish_(-1); // only bots remain
+    // With no human left in play every human's result is settled, so the bots do not play on: the
+    // best-placed one wins at once, and players out of lives see the result without waiting.
+    if (!active.some((j) => !this.players[j].isBot)) return this.endByScore_();
     if (k === this.turn) this.advance_(false, this.turnSerial_);
     else this.sendState_();
   }
@@ -283,7 +287,7 @@ class Match {
     this.finish_(best);
   }
 
-  // Ends the table; winner -1 means nobody won (time-out, only bots left).
+  // Ends the table; winner -1 means nobody won (the wait ran out).
   finish_(winner) {
     if (this.state === 'ended') return;
     const wasRunning = this.state === 'running';
