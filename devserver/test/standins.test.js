@@ -44,7 +44,9 @@ test('stand-ins at waiting tables', async (t) => {
     const seated = await seat({ roomId: 'c4-10', userId: user.userId });
     assert.equal(seated.userId, user.userId);
     assert.equal((await userOf(user.userId)).mainWallet, '5');
-    assert.equal((await seat({ roomId: 'c4-10', userId: user.userId })).httpStatus, 409); // already there
+    const again = await seat({ roomId: 'c4-10', userId: user.userId }); // sits down anew, pays once
+    assert.equal((await userOf(user.userId)).mainWallet, '5');
+    assert.equal((await seat({ tableId: again.tableId, userId: user.userId })).httpStatus, 409);
     assert.equal((await seat({ roomId: 'c4-20', userId: user.userId })).message, 'Insufficient balance');
     assert.equal((await userOf(user.userId)).mainWallet, '15'); // the refused move left the first table
     await seat({ roomId: 'c4-10', userId: user.userId });

@@ -43,7 +43,10 @@ DevServerProcess::DevServerProcess(std::vector<std::string> extraFlags, bool log
         dup2(out[1], STDOUT_FILENO);
         if (logEvents) {
             const int log = open(eventLogFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (log >= 0) dup2(log, STDERR_FILENO);
+            if (log >= 0) {
+                dup2(log, STDERR_FILENO);
+                close(log);
+            }
         }
         close(out[0]);
         close(out[1]);

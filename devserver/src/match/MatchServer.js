@@ -364,14 +364,21 @@ class MatchServer {
     return match;
   }
 
+  // Seats a player at a public room's waiting table for its entry; answers the refusal, if any.
+  joinPublic(user, row) {
+    this.leaveCurrent_(user.userId);
+    if (!this.store_.debit(user, this.roomSpec_(row, 'public').entry)) return 'Insufficient balance';
+    this.seat_(this.publicTable(row), user);
+    return null;
+  }
+
   onJoinRoom_(socket, data) {
     const user = this.user_(socket, data, 'joinRoom');
     if (!user) return;
     const row = this.publicRoom(text(data.roomId));
     if (!row) return this.refuseJoin_(socket, 'Room not found');
-    this.leaveCurrent_(user.userId);
-    if (!this.store_.debit(user, this.roomSpec_(row, 'public').entry)) return this.refuseJoin_(socket, 'Insufficient balance');
-    this.seat_(this.publicTable(row), user);
+    const refusal = this.joinPublic(user, row);
+    if (refusal) this.refuseJoin_(socket, refusal);
   }
 
   onJoinTournament_(socket, data) {

@@ -1,8 +1,8 @@
 'use strict';
 // Stand-ins (test hook): players without a connection, seated at and taken from a waiting table, so
 // a client's waiting room sees its list grow and shrink with its own entry anywhere in it. A stand-in
-// named by a user id pays the entry and gets it back as a joining player does; a generated one has no
-// account, so no money moves for it.
+// named by a user id joins as that player would, paying the entry and getting it back on leaving; a
+// generated one has no account, so no money moves for it.
 const { BadRequest } = require('../http/body');
 
 const FIRST_STAND_IN_ID = 8000001; // below the bots' ids, far above the accounts'
@@ -16,13 +16,11 @@ class StandIns {
 
   // Seats a stand-in at the waiting table `tableId`, or at the table a public room's next player gets.
   seat({ roomId, tableId, userId, name, image }) {
-    const table = tableId ? this.waitingTable_(tableId) : this.publicTable_(roomId);
-    if (table.kind === 'tournament') throw new BadRequest('Stand-ins sit at public and private tables only', 409);
-    if (table.freeSeats() <= 0) throw new BadRequest('The table is full', 409);
-    const player = userId ? this.account_(userId, table) : this.generatedPlayer_();
-    if (name) player.name = name;
-    if (image) player.userProfile = image;
-    this.match_.seatWithoutSocket(table, player);
+    const user = userId ? this.user_(userId) : null;
+    const player = user ?? this.generatedPlayer_(name, image);
+    if (tableId) this.seatAt_(this.waitingTable_(tableId), user, player);
+    else this.seatInRoom_(this.publicRoom_(roomId), user, player);
+    const table = this.match_.tableOf(player.userId);
     return { userId: player.userId, tableId: table.id, players: this.seated_(table) };
   }
 
@@ -34,31 +32,44 @@ class StandIns {
     return { userId, tableId: table.id, players: this.seated_(table) };
   }
 
+  seatAt_(table, user, player) {
+    if (table.kind === 'tournament') throw new BadRequest('Stand-ins sit at public and private tables only', 409);
+    if (user) {
+      if (table.indexOf(user.userId) >= 0) throw new BadRequest('The player already sits at that table', 409);
+      this.match_.leaveTable(user.userId);
+      if (!this.store_.debit(user, table.room.entry)) throw new BadRequest('Insufficient balance', 409);
+    }
+    this.match_.seatWithoutSocket(table, player);
+  }
+
+  seatInRoom_(row, user, player) {
+    if (!user) return this.match_.seatWithoutSocket(this.match_.publicTable(row), player);
+    const refusal = this.match_.joinPublic(user, row);
+    if (refusal) throw new BadRequest(refusal, 409);
+  }
+
+  user_(userId) {
+    const user = this.store_.user(userId);
+    if (!user) throw new BadRequest('User not found', 404);
+    return user;
+  }
+
   waitingTable_(tableId) {
     const table = this.match_.tables.get(tableId);
     if (!table || table.state !== 'waiting') throw new BadRequest('No waiting table with that id', 404);
     return table;
   }
 
-  publicTable_(roomId) {
+  publicRoom_(roomId) {
     if (!roomId) throw new BadRequest('Field "roomId" or "tableId" is required');
     const row = this.match_.publicRoom(roomId);
     if (!row) throw new BadRequest('Room not found', 404);
-    return this.match_.publicTable(row);
+    return row;
   }
 
-  account_(userId, table) {
-    const user = this.store_.user(userId);
-    if (!user) throw new BadRequest('User not found', 404);
-    if (table.indexOf(userId) >= 0) throw new BadRequest('The player already sits at that table', 409);
-    this.match_.leaveTable(userId);
-    if (!this.store_.debit(user, table.room.entry)) throw new BadRequest('Insufficient balance', 409);
-    return { userId: user.userId, name: user.name, userProfile: user.userProfile };
-  }
-
-  generatedPlayer_() {
+  generatedPlayer_(name, image) {
     const n = this.generated_++;
-    return { userId: String(FIRST_STAND_IN_ID + n), name: `Stand-in ${n + 1}`, userProfile: '' };
+    return { userId: String(FIRST_STAND_IN_ID + n), name: name || `Stand-in ${n + 1}`, userProfile: image };
   }
 
   seated_(table) {
