@@ -27,6 +27,7 @@
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
 #include "support/DevServerProcess.h"
+#include "support/OnlinePhone.h"
 #include "unit/platform/TempDir.h"
 
 namespace {
@@ -42,103 +43,15 @@ std::vector<std::string> FastServer(std::vector<std::string> changes) {
     return flags;
 }
 
-// One player's phone at an online table of the dev server.
-class OnlineMatch {
-public:
-    explicit OnlineMatch(const testsupport::DevServerProcess& server, const std::string& mobile) {
-        const std::string settingsFile = dir_.Path() + "/settings.json";
-        std::ofstream(settingsFile) << server.SettingsJson();
-        const std::string seed = std::string(LUDO_SOURCE_DIR) + "/tests/scripts/menu_seed.sh '" +
-                                 dir_.Path() + R"(' '{"mobile":")" + mobile +
-                                 R"(","mainWallet":"100","winWallet":"0"}' >/dev/null)";
-        seeded_ = std::system(seed.c_str()) == 0;
-        std::ifstream(dir_.Path() + "/seeded-user-id") >> userId_;
-        engine::Logger startupLog;
-        engine::Settings settings;
-        engine::DeclareEngineSettings(settings);
-        DeclareGameSettings(settings);
-        settings.LoadFile(settingsFile, startupLog);
-        engine::ApplicationOptions options;
-        options.dataDir = dir_.Path();
-        app_ = std::make_unique<engine::Application>(options, std::move(settings));
-        quiet_ = std::make_unique<engine::Logger::Capture>(app_->Log());
-        SetUpGame(*app_);
-        InstallFrontEnd(*app_, true, false);
-        driver_ = std::make_unique<engine::HeadlessDriver>(*app_, out_);
-    }
-
-    bool Seeded() const { return seeded_; }
-    const std::string& UserId() const { return userId_; }
-    std::string Output() const {
-        std::string text = out_.str();
-        for (const auto& line : quiet_->Lines()) text += "\n" + line;
-        return text;
-    }
-    bool Run(const std::string& script) {
-        std::istringstream in(script);
-        return driver_->Run(in) == 0;
-    }
-    // Waits for the home screen, then sits at the cheapest table of that kind through the set-up screen.
-    bool SitAtTable(int players, bool quick) {
-        if (!Run("realtime on\nuntil \"Stored Name\" 10\nuntil \"₹ 100\" 10\n")) return false;
-        GlobalGameManager& game = *GlobalGameManager::instance;
-        game.ludoGameName = players == 4 ? "online4" : "online2";
-        game.noplayer = players == 4;
-        game.istimer_game = false;
-        game.ludo_gameMode = quick ? "Quick" : "Classic";
-        MatchDetails& match = game.GetMatchDetails();
-        match.numberOfPlayers = players;
-        match.gameMode = GameMode::ONLINE;
-        match.isQuickMode = quick;
-        game.SetMatchDetails(match);
-        MainMenuController::instance->ShowScreen(MainMenuScreens::ColorSelection);
-        const std::string room = std::string("Room_") + (quick ? "q" : "c") + std::to_string(players) + "-10";
-        return Run("until \"Players : \" 10\ntap " + room + "\n");
-    }
-    // Runs frames, paced by the wall clock, until the condition holds; false after `seconds`.
-    template <class F>
-    bool RunUntil(F&& condition, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            if (condition()) return true;
-            app_->RunFrame();
-        }
-        return condition();
-    }
-    engine::Application& App() { return *app_; }
-
-private:
-    TempDir dir_;
-    bool seeded_ = false;
-    std::string userId_;
-    std::unique_ptr<engine::Application> app_;
-    std::unique_ptr<engine::Logger::Capture> quiet_;
-    std::ostringstream out_;
-    std::unique_ptr<engine::HeadlessDriver> driver_;
-};
-
 InGameManager* Match() { return InGameManager::instance; }
-
-// What a shell command prints.
-std::string CommandOutput(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
 
 // One counter of the player's progress as uploaded to the dev server: row ONLINE, the given column;
 // -1 while nothing was uploaded.
 int UploadedCounter(const testsupport::DevServerProcess& server, const std::string& userId,
                     MatchCounters column) {
-    const std::string command =
-        "curl -sf -H 'content-type: application/json' -H 'x-access-token: ludo-dev-token' -d "
-        "'{\"userId\":\"" +
-        userId + "\"}' " + server.Url(server.ApiPort()) + "/getplayerProgress";
-    const auto reply = nlohmann::json::parse(CommandOutput(command), nullptr, false);
+    std::string text;
+    server.Post(server.ApiPort(), "/getplayerProgress", R"({"userId":")" + userId + R"("})", &text);
+    const auto reply = nlohmann::json::parse(text, nullptr, false);
     if (!reply.is_object() || !reply.contains("result") || !reply["result"].contains("playerProgress"))
         return -1;
     const auto& stored = reply["result"]["playerProgress"];
@@ -149,17 +62,11 @@ int UploadedCounter(const testsupport::DevServerProcess& server, const std::stri
     return progress["winMatches"][cell].get<int>();
 }
 
-// Posts a JSON body to a hook of the dev server; true when it answered.
-bool Control(const testsupport::DevServerProcess& server, const std::string& hook, const std::string& body) {
-    const std::string command = "curl -sf -o /dev/null -H 'content-type: application/json' -d '" + body +
-                                "' " + server.Url(server.ApiPort()) + "/__control/" + hook;
-    return std::system(command.c_str()) == 0;
-}
-
 // The tables the dev server holds, as its hook lists them; empty when it did not answer.
 nlohmann::json Tables(const testsupport::DevServerProcess& server) {
-    const auto reply = nlohmann::json::parse(
-        CommandOutput("curl -sf " + server.Url(server.ApiPort()) + "/__control/tables"), nullptr, false);
+    std::string text;
+    server.Get(server.ApiPort(), "/__control/tables", &text);
+    const auto reply = nlohmann::json::parse(text, nullptr, false);
     return reply.is_object() && reply.contains("tables") ? reply["tables"] : nlohmann::json::array();
 }
 
@@ -210,7 +117,8 @@ TEST_P(OnlineMatchTest, IdlePlayerLosesItsLivesAndTheResultScreenCountsTheLoss) 
     const TableKind table = GetParam();
     testsupport::DevServerProcess server(kFastServer);
     ASSERT_TRUE(server.Running()) << server.Log();
-    OnlineMatch phone(server, "98765000" + std::to_string(table.players) + (table.quick ? "2" : "1"));
+    testsupport::OnlinePhone phone(server,
+                                   "98765000" + std::to_string(table.players) + (table.quick ? "2" : "1"));
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.SitAtTable(table.players, table.quick)) << phone.Output();
 
@@ -264,10 +172,9 @@ public:
     SocketPlayer(engine::Application& app, const testsupport::DevServerProcess& server, std::string mobile)
         : client_(app.Io(), app.Log(), server.Url(server.TournamentPort())) {
         const std::string body = R"({"mobile":")" + mobile + R"(","name":"Second","mainWallet":"100"})";
-        const auto reply =
-            nlohmann::json::parse(CommandOutput("curl -sf -H 'content-type: application/json' -d '" + body +
-                                                "' " + server.Url(server.ApiPort()) + "/__control/users"),
-                                  nullptr, false);
+        std::string text;
+        server.Control("users", body, &text);
+        const auto reply = nlohmann::json::parse(text, nullptr, false);
         if (reply.is_object() && reply.contains("user")) userId_ = reply["user"].value("userId", "");
         client_.On("connect", [this](const nlohmann::json&) {
             client_.Emit("connnectsenduserid",
@@ -305,7 +212,7 @@ private:
 TEST(OnlineMatchLeave, APlayerWhoLeavesShowsAsGoneAndTheMatchGoesOnToItsResult) {
     testsupport::DevServerProcess server(FastServer({"--bot-wait", "3", "--lives", "2"}));
     ASSERT_TRUE(server.Running()) << server.Log();
-    OnlineMatch phone(server, "9876500061");
+    testsupport::OnlinePhone phone(server, "9876500061");
     ASSERT_TRUE(phone.Seeded());
     SocketPlayer second(phone.App(), server, "9876500062");
     ASSERT_FALSE(second.UserId().empty());
@@ -366,8 +273,8 @@ std::vector<int> ServerTokens(const testsupport::DevServerProcess& server, const
 TEST(OnlineMatchPlay, PlayerRollsAndMovesThroughTheScreenAndTheServerAgrees) {
     testsupport::DevServerProcess server(kFastServer);
     ASSERT_TRUE(server.Running()) << server.Log();
-    ASSERT_TRUE(Control(server, "dice", R"({"faces":[1],"repeat":true})"));
-    OnlineMatch phone(server, "9876500071");
+    ASSERT_TRUE(server.Control("dice", R"({"faces":[1],"repeat":true})"));
+    testsupport::OnlinePhone phone(server, "9876500071");
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.SitAtTable(2, false)) << phone.Output();
     ASSERT_TRUE(phone.RunUntil([] { return Running() && Match() && Match()->isBoardInitialised; }, 20))
@@ -402,12 +309,12 @@ TEST(OnlineMatchPlay, PlayerRollsAndMovesThroughTheScreenAndTheServerAgrees) {
 TEST(OnlineMatchDrop, DroppedConnectionReconnectsAndTheMatchGoesOn) {
     testsupport::DevServerProcess server(kFastServer);
     ASSERT_TRUE(server.Running()) << server.Log();
-    OnlineMatch phone(server, "9876500031");
+    testsupport::OnlinePhone phone(server, "9876500031");
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.SitAtTable(2, false)) << phone.Output();
     ASSERT_TRUE(phone.RunUntil([] { return Running() && Match() && Match()->isBoardInitialised; }, 20))
         << phone.Output() << server.Log();
-    ASSERT_TRUE(Control(server, "drop", R"({"userId":")" + phone.UserId() + R"("})"));
+    ASSERT_TRUE(server.Control("drop", R"({"userId":")" + phone.UserId() + R"("})"));
     EXPECT_TRUE(phone.RunUntil(
         [] { return SocketController::instance->socketState == SocketState::ReConnecting; }, 10));
     EXPECT_TRUE(phone.RunUntil(Running, 20)) << phone.Output();
@@ -419,7 +326,7 @@ TEST(OnlineMatchDrop, DroppedConnectionReconnectsAndTheMatchGoesOn) {
 TEST(OnlineMatchBadEvents, MalformedEventsFromTheServerChangeNothing) {
     testsupport::DevServerProcess server(kFastServer);
     ASSERT_TRUE(server.Running()) << server.Log();
-    OnlineMatch phone(server, "9876500051");
+    testsupport::OnlinePhone phone(server, "9876500051");
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.SitAtTable(2, false)) << phone.Output();
     ASSERT_TRUE(phone.RunUntil([] { return Running() && Match() && Match()->isBoardInitialised; }, 20))
@@ -433,7 +340,7 @@ TEST(OnlineMatchBadEvents, MalformedEventsFromTheServerChangeNothing) {
         R"({"event":"diceResult","args":[{"userId":"9000001","diceNumber":9}]})",
         R"({"event":"moveTokenResult","args":[{"userId":"9000001","tokenIndex":7,"diceNum":3}]})"};
     for (const std::string& push : pushes)
-        ASSERT_TRUE(Control(server, "push", R"({"userId":")" + me + R"(",)" + push.substr(1))) << push;
+        ASSERT_TRUE(server.Control("push", R"({"userId":")" + me + R"(",)" + push.substr(1))) << push;
     PlayerScript* mine = Match()->GetMyPlayerObject();
     // The three bad lists are refused whole, each for its first fault; the replays are dropped.
     auto refused = [&] {

@@ -1,12 +1,14 @@
 'use strict';
 // Test hooks under /__control/, answered only to loopback peers: reset, users, balances, KYC
-// states, dropped or refused sockets, pushed events, tournament clocks and fixed bot dice.
+// states, dropped or refused sockets, pushed events, tournament clocks, fixed bot dice and stand-ins
+// at waiting tables.
 const { BadRequest } = require('./body');
 const { hashPassword } = require('../state/passwords');
 const { newUser, emptyKyc } = require('../state/users');
 const { toPaise } = require('../state/money');
 const { playerResult } = require('../state/views');
 const { MOBILE } = require('./accounts');
+const { StandIns } = require('../match/StandIns');
 
 const LOOPBACK = new Set(['127.0.0.1', '::1', '::ffff:127.0.0.1']);
 const KYC_STATES = ['Verified', 'Pending', 'Rejected'];
@@ -40,6 +42,7 @@ class Control {
     this.match_ = match;
     this.tournaments_ = tournaments;
     this.log_ = log;
+    this.standIns_ = new StandIns({ store, match });
   }
 
   user_(fields) {
@@ -167,6 +170,20 @@ class Control {
       }
       this.match_.fixBotDice(faces, boolField(fields, 'repeat', false));
       return { status: true };
+    });
+    host.post('/__control/seat', ({ fields }) => {
+      const userId = fields.text('userId');
+      if (boolField(fields, 'leave', false)) {
+        if (!userId) throw new BadRequest('Missing field "userId"');
+        return { status: true, ...this.standIns_.leave(userId) };
+      }
+      return {
+        status: true,
+        ...this.standIns_.seat({
+          roomId: fields.text('roomId'), tableId: fields.text('tableId'), userId,
+          name: fields.text('name', { max: 64 }), image: fields.text('image', { max: 1000 }),
+        }),
+      };
     });
     host.get('/__control/tables', () => ({ status: true, tables: this.match_.summary() }));
   }

@@ -110,6 +110,19 @@ class MatchServer {
     return 1 + Math.floor(Math.random() * 6);
   }
 
+  // Stand-ins (StandIns.js): players seated and unseated without a socket of their own.
+  seatWithoutSocket(match, user) {
+    this.seat_(match, user);
+  }
+
+  tableOf(userId) {
+    return this.tables.get(this.userTable_.get(userId)) ?? null;
+  }
+
+  leaveTable(userId) {
+    this.leaveCurrent_(userId);
+  }
+
   summary() {
     return [...this.tables.values()].map((m) => ({
       tableId: m.id, kind: m.kind, state: m.state, roomId: m.room.roomId, turn: m.turn, phase: m.phase,
@@ -335,22 +348,37 @@ class MatchServer {
     socket.emit('startRoundWaiting', -1);
   }
 
-  onJoinRoom_(socket, data) {
-    const user = this.user_(socket, data, 'joinRoom');
-    if (!user) return;
+  publicRoom(roomId) {
     const state = this.store_.state;
-    const row = [...state.rooms, ...state.timerRooms].find((r) => r.roomId === text(data.roomId) && r.isPrivate === 'No');
-    if (!row) return this.refuseJoin_(socket, 'Room not found');
-    this.leaveCurrent_(user.userId);
-    const room = this.roomSpec_(row, 'public');
-    if (!this.store_.debit(user, room.entry)) return this.refuseJoin_(socket, 'Insufficient balance');
+    return [...state.rooms, ...state.timerRooms].find((r) => r.roomId === roomId && r.isPrivate === 'No') ?? null;
+  }
+
+  // The waiting table a public room's next player sits at, opened when there is none.
+  publicTable(row) {
     const key = `public:${row.roomId}`;
     let match = this.waitingMatch_(key);
     if (!match) {
-      match = this.createMatch_('public', room, key);
+      match = this.createMatch_('public', this.roomSpec_(row, 'public'), key);
       match.openWaiting(this.config_.botWaitSeconds, (m) => (this.config_.bots ? this.fillWithBots_(m) : m.timeOut()));
     }
-    this.seat_(match, user);
+    return match;
+  }
+
+  // Seats a player at a public room's waiting table for its entry; answers the refusal, if any.
+  joinPublic(user, row) {
+    this.leaveCurrent_(user.userId);
+    if (!this.store_.debit(user, this.roomSpec_(row, 'public').entry)) return 'Insufficient balance';
+    this.seat_(this.publicTable(row), user);
+    return null;
+  }
+
+  onJoinRoom_(socket, data) {
+    const user = this.user_(socket, data, 'joinRoom');
+    if (!user) return;
+    const row = this.publicRoom(text(data.roomId));
+    if (!row) return this.refuseJoin_(socket, 'Room not found');
+    const refusal = this.joinPublic(user, row);
+    if (refusal) this.refuseJoin_(socket, refusal);
   }
 
   onJoinTournament_(socket, data) {

@@ -1,0 +1,66 @@
+#include "support/OnlinePhone.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/FrontEnd.h"
+#include "app/GameSetup.h"
+#include "core/state/GlobalGameManager.h"
+#include "engine/app/EngineSettings.h"
+#include "menu/MainMenuController.h"
+
+namespace testsupport {
+
+OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobile) {
+    const std::string settingsFile = dir_.Path() + "/settings.json";
+    std::ofstream(settingsFile) << server.SettingsJson();
+    const std::string seed = std::string(LUDO_SOURCE_DIR) + "/tests/scripts/menu_seed.sh '" + dir_.Path() +
+                             R"(' '{"mobile":")" + mobile +
+                             R"(","mainWallet":"100","winWallet":"0"}' >/dev/null)";
+    seeded_ = std::system(seed.c_str()) == 0;
+    std::ifstream(dir_.Path() + "/seeded-user-id") >> userId_;
+    engine::Logger startupLog;
+    engine::Settings settings;
+    engine::DeclareEngineSettings(settings);
+    DeclareGameSettings(settings);
+    settings.LoadFile(settingsFile, startupLog);
+    engine::ApplicationOptions options;
+    options.dataDir = dir_.Path();
+    app_ = std::make_unique<engine::Application>(options, std::move(settings));
+    quiet_ = std::make_unique<engine::Logger::Capture>(app_->Log());
+    SetUpGame(*app_);
+    InstallFrontEnd(*app_, true, false);
+    driver_ = std::make_unique<engine::HeadlessDriver>(*app_, out_);
+}
+
+std::string OnlinePhone::Output() const {
+    std::string text = out_.str();
+    for (const auto& line : quiet_->Lines()) text += "\n" + line;
+    return text;
+}
+
+bool OnlinePhone::Run(const std::string& script) {
+    std::istringstream in(script);
+    return driver_->Run(in) == 0;
+}
+
+bool OnlinePhone::WaitForHome() { return Run("realtime on\nuntil \"Stored Name\" 10\nuntil \"₹ 100\" 10\n"); }
+
+bool OnlinePhone::SitAtTable(int players, bool quick) {
+    if (!WaitForHome()) return false;
+    GlobalGameManager& game = *GlobalGameManager::instance;
+    game.ludoGameName = players == 4 ? "online4" : "online2";
+    game.noplayer = players == 4;
+    game.istimer_game = false;
+    game.ludo_gameMode = quick ? "Quick" : "Classic";
+    MatchDetails& match = game.GetMatchDetails();
+    match.numberOfPlayers = players;
+    match.gameMode = GameMode::ONLINE;
+    match.isQuickMode = quick;
+    game.SetMatchDetails(match);
+    MainMenuController::instance->ShowScreen(MainMenuScreens::ColorSelection);
+    const std::string room = std::string("Room_") + (quick ? "q" : "c") + std::to_string(players) + "-10";
+    return Run("until \"Players : \" 10\ntap " + room + "\n");
+}
+
+}  // namespace testsupport
