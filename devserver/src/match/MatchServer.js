@@ -253,11 +253,12 @@ class MatchServer {
     if (!x) return;
     const humans = match.humans().map((p) => p.userId);
     if (wasRunning) {
-      this.tournaments_.tableEnded(x, match.room.round, humans, match.players[match.winner]?.userId ?? '');
+      const winner = match.players[match.winner]?.userId;
+      this.tournaments_.tableEnded(x, match.room.round, humans, winner ? [winner] : []);
       return;
     }
     // Nobody came to play against: every player at the table goes on by walk-over.
-    for (const userId of humans) this.tournaments_.tableEnded(x, match.room.round, [userId], userId);
+    this.tournaments_.tableEnded(x, match.room.round, humans, humans);
   }
 
   leaveCurrent_(userId) {

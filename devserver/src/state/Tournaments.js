@@ -109,11 +109,11 @@ class Tournaments {
     this.openTables_.set(key, (this.openTables_.get(key) ?? 0) + 1);
   }
 
-  // A round table ended: its human winner goes on, the other humans are out.
-  tableEnded(x, round, humans, winnerUserId) {
+  // A round table ended: its `winners` go on (every player at a walk-over), the other humans are out.
+  tableEnded(x, round, humans, winners) {
     for (const userId of humans) {
       const reg = x.registrations.find((r) => r.userId === userId);
-      if (reg && reg.round === round) reg.roundStatus = userId === winnerUserId ? 'Win' : 'Lost';
+      if (reg && reg.round === round) reg.roundStatus = winners.includes(userId) ? 'Win' : 'Lost';
     }
     const key = `${x.tournamentId}:${round}`;
     this.openTables_.set(key, (this.openTables_.get(key) ?? 1) - 1);
