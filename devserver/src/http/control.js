@@ -1,6 +1,7 @@
 'use strict';
 // Test hooks under /__control/, answered only to loopback peers: reset, users, balances, KYC
-// states, dropped or refused sockets, pushed events, tournament clocks and fixed bot dice.
+// states, dropped or refused sockets, pushed events, tournament clocks, fixed bot dice and the
+// events the match server received.
 const { BadRequest } = require('./body');
 const { hashPassword } = require('../state/passwords');
 const { newUser, emptyKyc } = require('../state/users');
@@ -169,6 +170,13 @@ class Control {
       return { status: true };
     });
     host.get('/__control/tables', () => ({ status: true, tables: this.match_.summary() }));
+    host.get('/__control/received', ({ fields }) => ({
+      status: true, received: this.match_.recorder.received(fields.text('userId', { required: true })),
+    }));
+    host.post('/__control/received/clear', ({ fields }) => {
+      this.match_.recorder.clear(fields.text('userId'));
+      return { status: true };
+    });
   }
 }
 
