@@ -1,5 +1,6 @@
-// Whole online matches in the headless app against the dev server: the set-up screen seats the player,
-// the server's bots play the other seats, the server's lists drive the board to the result screen.
+// Whole online matches in the headless app against the dev server: the player taps from the home
+// screen through the set-up screen and the waiting room to a table, the server's bots play the other
+// seats, the server's lists drive the board to the result screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,13 +23,13 @@
 #include "match/board/PlayerScript.h"
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
-#include "menu/MainMenuController.h"
 #include "support/DevServerProcess.h"
 #include "unit/platform/TempDir.h"
 
 namespace {
 
-const std::vector<std::string> kFastServer = {"--bot-wait", "0.3",  "--bot-roll",  "0.05",
+// Bots sit down after 1 s, so the waiting room stays up long enough to be looked at.
+const std::vector<std::string> kFastServer = {"--bot-wait", "1",    "--bot-roll",  "0.05",
                                               "--bot-move", "0.05", "--step-time", "0.05",
                                               "--turn-gap", "0.05", "--turn-time", "3"};
 
@@ -68,22 +69,13 @@ public:
         std::istringstream in(script);
         return driver_->Run(in) == 0;
     }
-    // Waits for the home screen, then sits at the cheapest table of that kind through the set-up screen.
+    // From the home screen as a player taps through it: the online button of that table size, the mode on
+    // the set-up screen, the cheapest table; then the waiting room until the server seats someone.
     bool SitAtTable(int players, bool quick) {
-        if (!Run("realtime on\nuntil \"Stored Name\" 10\nuntil \"₹ 100\" 10\n")) return false;
-        GlobalGameManager& game = *GlobalGameManager::instance;
-        game.ludoGameName = players == 4 ? "online4" : "online2";
-        game.noplayer = players == 4;
-        game.istimer_game = false;
-        game.ludo_gameMode = quick ? "Quick" : "Classic";
-        MatchDetails& match = game.GetMatchDetails();
-        match.numberOfPlayers = players;
-        match.gameMode = GameMode::ONLINE;
-        match.isQuickMode = quick;
-        game.SetMatchDetails(match);
-        MainMenuController::instance->ShowScreen(MainMenuScreens::ColorSelection);
         const std::string room = std::string("Room_") + (quick ? "q" : "c") + std::to_string(players) + "-10";
-        return Run("until \"Players : \" 10\ntap " + room + "\n");
+        return Run("realtime on\nuntil \"Stored Name\" 10\nuntil \"₹ 100\" 10\nwait 0.6\npress online" +
+                   std::to_string(players) + "\nuntil \"Players : \" 10\n" + (quick ? "press mode_1\n" : "") +
+                   "tap " + room + "\nuntil \"RANDOM MULTIPLAYER\" 10\nexpect-text Searching...\n");
     }
     // Runs frames, paced by the wall clock, until the condition holds; false after `seconds`.
     template <class F>
