@@ -1,9 +1,10 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const { EventEmitter } = require('node:events');
 const { Socket } = require('engine.io-client');
 const { startServer, makeUser, connect, waitFor, sleep } = require('./helpers');
-const { splitEvent } = require('../src/match/Recorder');
+const { Recorder, splitEvent } = require('../src/match/Recorder');
 
 test('event packets split into the name and the raw argument text', () => {
   const cases = [
@@ -20,6 +21,19 @@ test('event packets split into the name and the raw argument text', () => {
     ['2["x",1', null],
   ];
   for (const [packet, expected] of cases) assert.deepEqual(splitEvent(packet), expected, packet);
+});
+
+test('a busy server keeps only the newest events', () => {
+  const recorder = new Recorder();
+  const socket = Object.assign(new EventEmitter(), { id: 's1', conn: new EventEmitter() });
+  recorder.watch(socket);
+  recorder.bind('s1', '7');
+  for (let i = 0; i < 3999; i++) socket.conn.emit('packet', { type: 'message', data: `2["n",${i}]` });
+  assert.equal(recorder.received('7').length, 3999);
+  socket.conn.emit('packet', { type: 'message', data: '2["n",3999]' });
+  const kept = recorder.received('7');
+  assert.equal(kept.length, 2000);
+  assert.deepEqual([kept[0].args, kept[1999].args], ['2000', '3999']);
 });
 
 // A Socket.IO client written by hand: the default namespace over a bare Engine.IO socket, whose

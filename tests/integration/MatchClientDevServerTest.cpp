@@ -24,14 +24,14 @@ class DevServerHooks {
 public:
     explicit DevServerHooks(const testsupport::DevServerProcess& server) : server_(server) {}
 
-    json Post(const std::string& hook, const json& body) const { return PostEach(hook, {body}); }
+    json Post(const std::string& hook, const json& body) const {
+        return Run("curl -s" + Posting(hook, body));
+    }
     // Posts the bodies one after another over one connection, so they arrive as a burst.
-    json PostEach(const std::string& hook, const std::vector<json>& bodies) const {
+    void PostEach(const std::string& hook, const std::vector<json>& bodies) const {
         std::string command = "curl -s";
-        for (size_t i = 0; i < bodies.size(); ++i)
-            command += std::string(i ? " --next" : "") + " -H 'Content-Type: application/json' -d '" +
-                       bodies[i].dump() + "' " + ApiUrl("/__control/" + hook);
-        return Run(command);
+        for (size_t i = 0; i < bodies.size(); ++i) command += (i ? " --next" : "") + Posting(hook, bodies[i]);
+        Run(command);
     }
     json Get(const std::string& hookAndQuery) const {
         return Run("curl -s " + ApiUrl("/__control/" + hookAndQuery));
@@ -42,6 +42,10 @@ public:
     }
 
 private:
+    std::string Posting(const std::string& hook, const json& body) const {
+        return " -H 'Content-Type: application/json' -d '" + body.dump() + "' " +
+               ApiUrl("/__control/" + hook);
+    }
     std::string ApiUrl(const std::string& path) const {
         return "'" + server_.Url(server_.ApiPort()) + path + "'";
     }

@@ -1,9 +1,10 @@
 'use strict';
 // The events each socket sent, as they came over the wire: the event name and the text of its
 // arguments exactly as the client wrote it (key order, escapes, nulls), in arrival order. Tests read
-// them to check a client's wire format. Only the newest MAX_EVENTS are kept.
+// them to check a client's wire format. Bounded: once twice KEPT_EVENTS are held, only the newest
+// KEPT_EVENTS stay.
 
-const MAX_EVENTS = 2000;
+const KEPT_EVENTS = 2000;
 
 // Index just past the JSON string that starts at `at` (a quote), or -1.
 function endOfString(text, at) {
@@ -70,7 +71,7 @@ class Recorder {
 
   add_(entry) {
     this.events_.push(entry);
-    if (this.events_.length > MAX_EVENTS) this.events_.splice(0, this.events_.length - MAX_EVENTS);
+    if (this.events_.length >= 2 * KEPT_EVENTS) this.events_ = this.events_.slice(-KEPT_EVENTS);
   }
 }
 
