@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "core/net/GameConstant.h"
@@ -12,55 +11,12 @@
 #include "engine/log/Logger.h"
 #include "engine/scene/Scene.h"
 #include "match/net/SocketController.h"
-#include "support/DevServerProcess.h"
+#include "support/DevServerHooks.h"
 #include "unit/match_net/FakeSocketLinks.h"
 
 namespace {
 
 using nlohmann::json;
-
-// The dev server's test hooks (and its other hosts), through curl; each answer's JSON.
-class DevServerHooks {
-public:
-    explicit DevServerHooks(const testsupport::DevServerProcess& server) : server_(server) {}
-
-    json Post(const std::string& hook, const json& body) const {
-        return Run("curl -s" + Posting(hook, body));
-    }
-    // Posts the bodies one after another over one connection, so they arrive as a burst.
-    void PostEach(const std::string& hook, const std::vector<json>& bodies) const {
-        std::string command = "curl -s";
-        for (size_t i = 0; i < bodies.size(); ++i) command += (i ? " --next" : "") + Posting(hook, bodies[i]);
-        Run(command);
-    }
-    json Get(const std::string& hookAndQuery) const {
-        return Run("curl -s " + ApiUrl("/__control/" + hookAndQuery));
-    }
-    json PostTournament(const std::string& path, const json& body) const {
-        return Run("curl -s -H 'Content-Type: application/json' -H 'x-access-token: ludo-dev-token' -d '" +
-                   body.dump() + "' " + server_.Url(server_.TournamentPort()) + path);
-    }
-
-private:
-    std::string Posting(const std::string& hook, const json& body) const {
-        return " -H 'Content-Type: application/json' -d '" + body.dump() + "' " +
-               ApiUrl("/__control/" + hook);
-    }
-    std::string ApiUrl(const std::string& path) const {
-        return "'" + server_.Url(server_.ApiPort()) + path + "'";
-    }
-    static json Run(const std::string& command) {
-        std::string reply;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buf[4096];
-            while (size_t n = fread(buf, 1, sizeof buf, pipe)) reply.append(buf, n);
-            pclose(pipe);
-        }
-        return json::parse(reply, nullptr, false);
-    }
-
-    const testsupport::DevServerProcess& server_;
-};
 
 // The match client of a real player against the dev server with quick bots, in a real-time app; the
 // match controller and screens are stood in for, so the server's table events are only recorded.
@@ -115,12 +71,7 @@ protected:
 
     // What the server received from connection `socketId`, oldest first: "event argument-text".
     std::vector<std::string> Wire(const std::string& socketId) const {
-        std::vector<std::string> lines;
-        const json reply = hooks.Get("received?userId=" + links.userId);
-        for (const json& e : reply.value("received", json::array()))
-            if (e["socketId"] == socketId)
-                lines.push_back(e["event"].get<std::string>() + " " + e["args"].get<std::string>());
-        return lines;
+        return hooks.Received(links.userId, socketId);
     }
     std::string CurrentId() const { return client_->socketManager->Id(); }
     // Until the current client is connected and the server has `count` events from it.
@@ -180,7 +131,7 @@ protected:
 
     testsupport::DevServerProcess server{{"--quiet", "--bot-wait", "0.3", "--bot-roll", "0.05", "--bot-move",
                                           "0.05", "--step-time", "0.05", "--turn-gap", "0.05"}};
-    DevServerHooks hooks{server};
+    testsupport::DevServerHooks hooks{server};
     FakeSocketLinks links;
     SocketLinks::Scoped scoped{links};
     engine::Application app{RealTime(), engine::Settings{}};
@@ -249,8 +200,8 @@ TEST_F(MatchClientDevServer, EveryRecordReachesTheServerAsWrittenBehindAnIdentit
 // The first connection announces the player and then asks what the mode asks for; a resume the
 // server refuses leaves the table with the plain goodbye.
 TEST_F(MatchClientDevServer, FirstMessageDependsOnTheMode) {
-    const json registered =
-        hooks.PostTournament("/tournamentRegistration", {{"userId", links.userId}, {"tournamentId", "2"}});
+    const json registered = hooks.PostRoute(server.TournamentPort(), "/tournamentRegistration",
+                                            {{"userId", links.userId}, {"tournamentId", "2"}});
     ASSERT_EQ(registered.value("success", ""), "1") << registered.dump();
     ASSERT_TRUE(
         hooks.Post("tournament", {{"tournamentId", "2"}, {"startInSeconds", 0}}).value("status", false));

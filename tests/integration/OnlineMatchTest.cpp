@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,7 +22,7 @@
 #include "match/board/PlayerScript.h"
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
-#include "support/DevServerProcess.h"
+#include "support/DevServerHooks.h"
 #include "unit/platform/TempDir.h"
 
 namespace {
@@ -105,17 +104,8 @@ InGameManager* Match() { return InGameManager::instance; }
 // -1 while nothing was uploaded.
 int UploadedCounter(const testsupport::DevServerProcess& server, const std::string& userId,
                     MatchCounters column) {
-    const std::string command =
-        "curl -sf -H 'content-type: application/json' -H 'x-access-token: ludo-dev-token' -d "
-        "'{\"userId\":\"" +
-        userId + "\"}' " + server.Url(server.ApiPort()) + "/getplayerProgress";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-        pclose(pipe);
-    }
-    const auto reply = nlohmann::json::parse(text, nullptr, false);
+    const auto reply = testsupport::DevServerHooks(server).PostRoute(server.ApiPort(), "/getplayerProgress",
+                                                                     {{"userId", userId}});
     if (!reply.is_object() || !reply.contains("result") || !reply["result"].contains("playerProgress"))
         return -1;
     const auto& stored = reply["result"]["playerProgress"];
@@ -126,11 +116,11 @@ int UploadedCounter(const testsupport::DevServerProcess& server, const std::stri
     return progress["winMatches"][cell].get<int>();
 }
 
-// Posts a JSON body to a hook of the dev server; true when it answered.
-bool Control(const testsupport::DevServerProcess& server, const std::string& hook, const std::string& body) {
-    const std::string command = "curl -sf -o /dev/null -H 'content-type: application/json' -d '" + body +
-                                "' " + server.Url(server.ApiPort()) + "/__control/" + hook;
-    return std::system(command.c_str()) == 0;
+std::string CurrentSocketId() { return SocketController::instance->socketManager->Id(); }
+
+// The identity message as the match server receives it.
+std::string IdentityLine(const std::string& userId, const std::string& socketId) {
+    return R"(connnectsenduserid {"userId":")" + userId + R"(","socketId":")" + socketId + R"("})";
 }
 
 bool Running() {
@@ -161,6 +151,18 @@ TEST_P(OnlineMatchTest, IdlePlayerLosesItsLivesAndTheResultScreenCountsTheLoss) 
     EXPECT_EQ(match.playerDetails->size(), static_cast<size_t>(GetParam().players));
     PlayerScript* me = Match()->GetMyPlayerObject();
     ASSERT_NE(me, nullptr);
+    // What the taps asked for, as the server received it: the chosen table from the set-up screen.
+    const std::string socketId = CurrentSocketId();
+    const std::string identity = IdentityLine(phone.UserId(), socketId);
+    const std::string room = std::string(GetParam().quick ? "q" : "c") + "2-10";
+    const std::string mode = GetParam().quick ? "Quick" : "Classic";
+    EXPECT_EQ(testsupport::DevServerHooks(server).Received(phone.UserId(), socketId),
+              (std::vector<std::string>{
+                  identity, identity,
+                  R"(joinRoom {"userId":")" + phone.UserId() + R"(","roomId":")" + room +
+                      R"(","players":"2","color":"Blue","type":"Real","gameMode":")" + mode +
+                      R"(","value":"10.00","isFree":"No","playerType":"Real","tournamentId":")" + room +
+                      R"(","currentRound":"0","remainingTable":null,"RoomType":"normal","RoomTime":"0"})"}));
     EXPECT_EQ(Match()->SeatIndexOf(*me), 0);
 
     // Lives as the seat shows them, lowest seen while the match runs.
@@ -216,8 +218,8 @@ TEST_P(FourPlayerTableTest, SeatsTheServersPlayersAndCountsTheIdlePlayerOut) {
 INSTANTIATE_TEST_SUITE_P(Variants, FourPlayerTableTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Quick" : "Classic"); });
 
-// The server drops the connection in mid-match: the match client reconnects, asks to resume, and the
-// match goes on to its result.
+// The server drops the connection in mid-match: the match client reconnects, asks to resume the
+// table, and the match goes on to its result.
 TEST(OnlineMatchDrop, DroppedConnectionReconnectsAndTheMatchGoesOn) {
     testsupport::DevServerProcess server(kFastServer);
     ASSERT_TRUE(server.Running()) << server.Log();
@@ -226,10 +228,17 @@ TEST(OnlineMatchDrop, DroppedConnectionReconnectsAndTheMatchGoesOn) {
     ASSERT_TRUE(phone.SitAtTable(2, false)) << phone.Output();
     ASSERT_TRUE(phone.RunUntil([] { return Running() && Match() && Match()->isBoardInitialised; }, 20))
         << phone.Output() << server.Log();
-    ASSERT_TRUE(Control(server, "drop", R"({"userId":")" + phone.UserId() + R"("})"));
+    const std::string tableId = GlobalGameManager::instance->GetMatchDetails().tableId;
+    const testsupport::DevServerHooks hooks(server);
+    ASSERT_TRUE(hooks.Post("drop", {{"userId", phone.UserId()}}).value("status", false));
     EXPECT_TRUE(phone.RunUntil(
         [] { return SocketController::instance->socketState == SocketState::ReConnecting; }, 10));
     EXPECT_TRUE(phone.RunUntil(Running, 20)) << phone.Output();
+    const std::string identity = IdentityLine(phone.UserId(), CurrentSocketId());
+    EXPECT_EQ(hooks.Received(phone.UserId(), CurrentSocketId()),
+              (std::vector<std::string>{identity, identity,
+                                        R"(userReconnect {"userId":")" + phone.UserId() + R"(","tableId":")" +
+                                            tableId + R"(","playerType":"Real"})"}));
     EXPECT_TRUE(phone.RunUntil(
         [] {
             return InGameUiManager::instance &&
@@ -257,8 +266,12 @@ TEST(OnlineMatchBadEvents, MalformedEventsFromTheServerChangeNothing) {
             R"(","totalLifes":"x","Score":"0","status":"Active","fourToken":[],"randomBooster":0,"choiseBooster":0}]]})",
         R"({"event":"diceResult","args":[{"userId":"9000001","diceNumber":9}]})",
         R"({"event":"moveTokenResult","args":[{"userId":"9000001","tokenIndex":7,"diceNum":3}]})"};
-    for (const std::string& push : pushes)
-        ASSERT_TRUE(Control(server, "push", R"({"userId":")" + me + R"(",)" + push.substr(1))) << push;
+    const testsupport::DevServerHooks hooks(server);
+    for (const std::string& push : pushes) {
+        nlohmann::json body = nlohmann::json::parse(push);
+        body["userId"] = me;
+        ASSERT_TRUE(hooks.Post("push", body).value("status", false)) << push;
+    }
     PlayerScript* mine = Match()->GetMyPlayerObject();
     // The three bad lists are refused whole, each for its first fault; the replays are dropped.
     auto refused = [&] {
