@@ -87,7 +87,7 @@ protected:
             seconds);
     }
     std::string Identity(const std::string& socketId) const {
-        return R"(connnectsenduserid {"userId":")" + links.userId + R"(","socketId":")" + socketId + R"("})";
+        return testsupport::IdentityLine(links.userId, socketId);
     }
 
     // The last players object the server sent, element 0.

@@ -118,11 +118,6 @@ int UploadedCounter(const testsupport::DevServerProcess& server, const std::stri
 
 std::string CurrentSocketId() { return SocketController::instance->socketManager->Id(); }
 
-// The identity message as the match server receives it.
-std::string IdentityLine(const std::string& userId, const std::string& socketId) {
-    return R"(connnectsenduserid {"userId":")" + userId + R"(","socketId":")" + socketId + R"("})";
-}
-
 bool Running() {
     return SocketController::instance && SocketController::instance->socketState == SocketState::Game_Running;
 }
@@ -153,7 +148,7 @@ TEST_P(OnlineMatchTest, IdlePlayerLosesItsLivesAndTheResultScreenCountsTheLoss) 
     ASSERT_NE(me, nullptr);
     // What the taps asked for, as the server received it: the chosen table from the set-up screen.
     const std::string socketId = CurrentSocketId();
-    const std::string identity = IdentityLine(phone.UserId(), socketId);
+    const std::string identity = testsupport::IdentityLine(phone.UserId(), socketId);
     const std::string room = std::string(GetParam().quick ? "q" : "c") + "2-10";
     const std::string mode = GetParam().quick ? "Quick" : "Classic";
     EXPECT_EQ(testsupport::DevServerHooks(server).Received(phone.UserId(), socketId),
@@ -234,7 +229,7 @@ TEST(OnlineMatchDrop, DroppedConnectionReconnectsAndTheMatchGoesOn) {
     EXPECT_TRUE(phone.RunUntil(
         [] { return SocketController::instance->socketState == SocketState::ReConnecting; }, 10));
     EXPECT_TRUE(phone.RunUntil(Running, 20)) << phone.Output();
-    const std::string identity = IdentityLine(phone.UserId(), CurrentSocketId());
+    const std::string identity = testsupport::IdentityLine(phone.UserId(), CurrentSocketId());
     EXPECT_EQ(hooks.Received(phone.UserId(), CurrentSocketId()),
               (std::vector<std::string>{identity, identity,
                                         R"(userReconnect {"userId":")" + phone.UserId() + R"(","tableId":")" +

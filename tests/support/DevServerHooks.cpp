@@ -57,4 +57,8 @@ std::string DevServerHooks::ControlUrl(const std::string& hook) const {
     return "'" + server_.Url(server_.ApiPort()) + "/__control/" + hook + "'";
 }
 
+std::string IdentityLine(const std::string& userId, const std::string& socketId) {
+    return R"(connnectsenduserid {"userId":")" + userId + R"(","socketId":")" + socketId + R"("})";
+}
+
 }  // namespace testsupport

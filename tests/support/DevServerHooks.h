@@ -32,4 +32,7 @@ private:
     const DevServerProcess& server_;
 };
 
+// The match client's identity message as Received lists it.
+std::string IdentityLine(const std::string& userId, const std::string& socketId);
+
 }  // namespace testsupport
