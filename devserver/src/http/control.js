@@ -150,6 +150,13 @@ class Control {
       if (!Array.isArray(args)) throw new BadRequest('Field "args" must be a list');
       return { status: true, sockets: this.match_.push(userId, event, args) };
     });
+    host.get('/__control/received', ({ fields }) => ({
+      status: true, received: this.match_.recorder.received(fields.text('userId', { required: true })),
+    }));
+    host.post('/__control/received/clear', ({ fields }) => {
+      this.match_.recorder.clear(fields.text('userId'));
+      return { status: true };
+    });
     host.post('/__control/tournament', ({ fields }) => {
       const id = fields.text('tournamentId', { required: true });
       let row = null;
@@ -170,13 +177,6 @@ class Control {
       return { status: true };
     });
     host.get('/__control/tables', () => ({ status: true, tables: this.match_.summary() }));
-    host.get('/__control/received', ({ fields }) => ({
-      status: true, received: this.match_.recorder.received(fields.text('userId', { required: true })),
-    }));
-    host.post('/__control/received/clear', ({ fields }) => {
-      this.match_.recorder.clear(fields.text('userId'));
-      return { status: true };
-    });
   }
 }
 
