@@ -1,22 +1,16 @@
-// Whole online matches in the headless app against the dev server: the set-up screen seats the player,
-// the server's bots play the other seats, the server's lists drive the board to the result screen.
+// Whole online matches in the headless app against the dev server: the player taps from the home
+// screen through the set-up screen and the waiting room to a table, the server's bots play the other
+// seats, the server's lists drive the board to the result screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <ostream>
 #include <string>
 
-#include "app/FrontEnd.h"
-#include "app/GameSetup.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/app/Application.h"
-#include "engine/app/EngineSettings.h"
-#include "engine/app/HeadlessDriver.h"
 #include "engine/net/SocketIoClient.h"
 #include "engine/ui/Image.h"
 #include "integration/BoardMatchDriver.h"
@@ -25,14 +19,14 @@
 #include "match/board/TokenScript.h"
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
-#include "menu/MainMenuController.h"
+#include "support/DevServerHooks.h"
 #include "support/DevServerProcess.h"
 #include "support/OnlinePhone.h"
-#include "unit/platform/TempDir.h"
 
 namespace {
 
-const std::vector<std::string> kFastServer = {"--bot-wait", "0.3",  "--bot-roll",  "0.05",
+// Bots sit down after 1 s, so the waiting room stays up long enough to be looked at.
+const std::vector<std::string> kFastServer = {"--bot-wait", "1",    "--bot-roll",  "0.05",
                                               "--bot-move", "0.05", "--step-time", "0.05",
                                               "--turn-gap", "0.05", "--turn-time", "3"};
 
@@ -49,9 +43,8 @@ InGameManager* Match() { return InGameManager::instance; }
 // -1 while nothing was uploaded.
 int UploadedCounter(const testsupport::DevServerProcess& server, const std::string& userId,
                     MatchCounters column) {
-    std::string text;
-    server.Post(server.ApiPort(), "/getplayerProgress", R"({"userId":")" + userId + R"("})", &text);
-    const auto reply = nlohmann::json::parse(text, nullptr, false);
+    const auto reply = testsupport::DevServerHooks(server).PostRoute(server.ApiPort(), "/getplayerProgress",
+                                                                     {{"userId", userId}});
     if (!reply.is_object() || !reply.contains("result") || !reply["result"].contains("playerProgress"))
         return -1;
     const auto& stored = reply["result"]["playerProgress"];
@@ -64,11 +57,11 @@ int UploadedCounter(const testsupport::DevServerProcess& server, const std::stri
 
 // The tables the dev server holds, as its hook lists them; empty when it did not answer.
 nlohmann::json Tables(const testsupport::DevServerProcess& server) {
-    std::string text;
-    server.Get(server.ApiPort(), "/__control/tables", &text);
-    const auto reply = nlohmann::json::parse(text, nullptr, false);
+    const auto reply = testsupport::DevServerHooks(server).Get("tables");
     return reply.is_object() && reply.contains("tables") ? reply["tables"] : nlohmann::json::array();
 }
+
+std::string CurrentSocketId() { return SocketController::instance->socketManager->Id(); }
 
 bool Running() {
     return SocketController::instance && SocketController::instance->socketState == SocketState::Game_Running;
@@ -107,6 +100,10 @@ struct TableKind {
     bool quick;
 };
 
+void PrintTo(const TableKind& kind, std::ostream* out) {
+    *out << kind.players << (kind.quick ? " seats, quick" : " seats, classic");
+}
+
 class OnlineMatchTest : public ::testing::TestWithParam<TableKind> {};
 
 // The player never rolls: every turn of theirs times out and costs a life; with none left they are out.
@@ -137,6 +134,19 @@ TEST_P(OnlineMatchTest, IdlePlayerLosesItsLivesAndTheResultScreenCountsTheLoss) 
     EXPECT_EQ(seated, table.players);
     PlayerScript* me = Match()->GetMyPlayerObject();
     ASSERT_NE(me, nullptr);
+    // What the taps asked for, as the server received it: the chosen table from the set-up screen.
+    const std::string socketId = CurrentSocketId();
+    const std::string identity = testsupport::IdentityLine(phone.UserId(), socketId);
+    const std::string seats = std::to_string(table.players);
+    const std::string room = std::string(table.quick ? "q" : "c") + seats + "-10";
+    const std::string mode = table.quick ? "Quick" : "Classic";
+    EXPECT_EQ(testsupport::DevServerHooks(server).Received(phone.UserId(), socketId),
+              (std::vector<std::string>{
+                  identity, identity,
+                  R"(joinRoom {"userId":")" + phone.UserId() + R"(","roomId":")" + room + R"(","players":")" +
+                      seats + R"(","color":"Blue","type":"Real","gameMode":")" + mode +
+                      R"(","value":"10.00","isFree":"No","playerType":"Real","tournamentId":")" + room +
+                      R"(","currentRound":"0","remainingTable":null,"RoomType":"normal","RoomTime":"0"})"}));
     EXPECT_EQ(Match()->SeatIndexOf(*me), 0);
 
     int fewestLives = 99;  // lowest seen while the match runs
@@ -172,9 +182,7 @@ public:
     SocketPlayer(engine::Application& app, const testsupport::DevServerProcess& server, std::string mobile)
         : client_(app.Io(), app.Log(), server.Url(server.TournamentPort())) {
         const std::string body = R"({"mobile":")" + mobile + R"(","name":"Second","mainWallet":"100"})";
-        std::string text;
-        server.Control("users", body, &text);
-        const auto reply = nlohmann::json::parse(text, nullptr, false);
+        const auto reply = testsupport::DevServerHooks(server).Post("users", nlohmann::json::parse(body));
         if (reply.is_object() && reply.contains("user")) userId_ = reply["user"].value("userId", "");
         client_.On("connect", [this](const nlohmann::json&) {
             client_.Emit("connnectsenduserid",
@@ -273,7 +281,9 @@ std::vector<int> ServerTokens(const testsupport::DevServerProcess& server, const
 TEST(OnlineMatchPlay, PlayerRollsAndMovesThroughTheScreenAndTheServerAgrees) {
     testsupport::DevServerProcess server(kFastServer);
     ASSERT_TRUE(server.Running()) << server.Log();
-    ASSERT_TRUE(server.Control("dice", R"({"faces":[1],"repeat":true})"));
+    ASSERT_TRUE(testsupport::DevServerHooks(server)
+                    .Post("dice", {{"faces", nlohmann::json::array({1})}, {"repeat", true}})
+                    .value("status", false));
     testsupport::OnlinePhone phone(server, "9876500071");
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.SitAtTable(2, false)) << phone.Output();
@@ -304,8 +314,8 @@ TEST(OnlineMatchPlay, PlayerRollsAndMovesThroughTheScreenAndTheServerAgrees) {
     EXPECT_FALSE(me->IsLeft());
 }
 
-// The server drops the connection in mid-match: the match client reconnects, asks to resume, and the
-// match goes on to its result.
+// The server drops the connection in mid-match: the match client reconnects, asks to resume the
+// table, and the match goes on to its result.
 TEST(OnlineMatchDrop, DroppedConnectionReconnectsAndTheMatchGoesOn) {
     testsupport::DevServerProcess server(kFastServer);
     ASSERT_TRUE(server.Running()) << server.Log();
@@ -314,10 +324,17 @@ TEST(OnlineMatchDrop, DroppedConnectionReconnectsAndTheMatchGoesOn) {
     ASSERT_TRUE(phone.SitAtTable(2, false)) << phone.Output();
     ASSERT_TRUE(phone.RunUntil([] { return Running() && Match() && Match()->isBoardInitialised; }, 20))
         << phone.Output() << server.Log();
-    ASSERT_TRUE(server.Control("drop", R"({"userId":")" + phone.UserId() + R"("})"));
+    const std::string tableId = GlobalGameManager::instance->GetMatchDetails().tableId;
+    const testsupport::DevServerHooks hooks(server);
+    ASSERT_TRUE(hooks.Post("drop", {{"userId", phone.UserId()}}).value("status", false));
     EXPECT_TRUE(phone.RunUntil(
         [] { return SocketController::instance->socketState == SocketState::ReConnecting; }, 10));
     EXPECT_TRUE(phone.RunUntil(Running, 20)) << phone.Output();
+    const std::string identity = testsupport::IdentityLine(phone.UserId(), CurrentSocketId());
+    EXPECT_EQ(hooks.Received(phone.UserId(), CurrentSocketId()),
+              (std::vector<std::string>{identity, identity,
+                                        R"(userReconnect {"userId":")" + phone.UserId() + R"(","tableId":")" +
+                                            tableId + R"(","playerType":"Real"})"}));
     EXPECT_TRUE(phone.RunUntil(ResultShown, 60)) << phone.Output() << server.Log();
 }
 
@@ -339,8 +356,12 @@ TEST(OnlineMatchBadEvents, MalformedEventsFromTheServerChangeNothing) {
             R"(","totalLifes":"x","Score":"0","status":"Active","fourToken":[],"randomBooster":0,"choiseBooster":0}]]})",
         R"({"event":"diceResult","args":[{"userId":"9000001","diceNumber":9}]})",
         R"({"event":"moveTokenResult","args":[{"userId":"9000001","tokenIndex":7,"diceNum":3}]})"};
-    for (const std::string& push : pushes)
-        ASSERT_TRUE(server.Control("push", R"({"userId":")" + me + R"(",)" + push.substr(1))) << push;
+    const testsupport::DevServerHooks hooks(server);
+    for (const std::string& push : pushes) {
+        nlohmann::json body = nlohmann::json::parse(push);
+        body["userId"] = me;
+        ASSERT_TRUE(hooks.Post("push", body).value("status", false)) << push;
+    }
     PlayerScript* mine = Match()->GetMyPlayerObject();
     // The three bad lists are refused whole, each for its first fault; the replays are dropped.
     auto refused = [&] {

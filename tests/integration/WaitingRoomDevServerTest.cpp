@@ -17,11 +17,13 @@
 #include "match/ui/InGameUiManager.h"
 #include "match/waiting/SearchingScreenManager.h"
 #include "menu/MainMenuController.h"
+#include "support/DevServerHooks.h"
 #include "support/DevServerProcess.h"
 #include "support/OnlinePhone.h"
 
 namespace {
 
+using testsupport::DevServerHooks;
 using testsupport::DevServerProcess;
 using testsupport::OnlinePhone;
 using Names = std::vector<std::string>;
@@ -137,13 +139,14 @@ TEST_P(WaitingRoomListTest, OpponentsFillTheSlotsInListOrderAroundTheOwnEntry) {
         if (step.what == Step::PhoneJoins) {
             ASSERT_TRUE(phone.SitAtTable(4, false)) << phone.Output();
         } else if (step.what == Step::Seat) {
-            std::string reply;
-            ASSERT_TRUE(
-                server.Control("seat", R"({"roomId":"c4-10","name":")" + step.name + R"("})", &reply));
-            standIns[step.name] = nlohmann::json::parse(reply).at("userId").get<std::string>();
+            const auto reply =
+                DevServerHooks(server).Post("seat", {{"roomId", "c4-10"}, {"name", step.name}});
+            ASSERT_TRUE(reply.contains("userId")) << reply.dump();
+            standIns[step.name] = reply["userId"].get<std::string>();
         } else {
-            ASSERT_TRUE(
-                server.Control("seat", R"({"leave":true,"userId":")" + standIns.at(step.name) + R"("})"));
+            const auto reply =
+                DevServerHooks(server).Post("seat", {{"leave", true}, {"userId", standIns.at(step.name)}});
+            ASSERT_TRUE(reply.contains("userId")) << reply.dump();
         }
         if (step.slots.empty()) continue;
         EXPECT_TRUE(phone.RunUntil([&] { return OpponentSlots() == step.slots; }, 10))
@@ -168,7 +171,8 @@ TEST(WaitingRoomFullTable, TheLastSeatTakenStartsTheMatch) {
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(SitWhileTheServerCountsDown(phone)) << phone.Output();
     for (const char* name : {"Asha", "Bala", "Chitra"})
-        ASSERT_TRUE(server.Control("seat", std::string(R"({"roomId":"c4-10","name":")") + name + R"("})"));
+        ASSERT_TRUE(
+            DevServerHooks(server).Post("seat", {{"roomId", "c4-10"}, {"name", name}}).contains("userId"));
     EXPECT_TRUE(phone.RunUntil([] { return Started() && !Room(); }, 15)) << phone.Output();
 }
 
@@ -212,11 +216,12 @@ TEST(WaitingRoomTimeOut, ATournamentRoundWithoutOpponentGivesTheWalkOver) {
     OnlinePhone phone(server, "9876500064");
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.WaitForHome()) << phone.Output();
-    const std::string me = R"({"userId":")" + phone.UserId() + R"(","tournamentId":"1")";
-    std::string reply;
-    ASSERT_TRUE(server.Post(server.TournamentPort(), "/tournamentRegistration", me + "}", &reply));
-    ASSERT_NE(reply.find("Registration Success"), std::string::npos) << reply;
-    ASSERT_TRUE(server.Control("tournament", R"({"tournamentId":"1","startInSeconds":0})"));
+    const DevServerHooks hooks(server);
+    const nlohmann::json me = {{"userId", phone.UserId()}, {"tournamentId", "1"}};
+    const auto registration = hooks.PostRoute(server.TournamentPort(), "/tournamentRegistration", me);
+    ASSERT_NE(registration.dump().find("Registration Success"), std::string::npos) << registration.dump();
+    ASSERT_TRUE(
+        hooks.Post("tournament", {{"tournamentId", "1"}, {"startInSeconds", 0}}).value("status", false));
 
     GlobalGameManager& game = *GlobalGameManager::instance;
     game.noplayer = false;
@@ -235,15 +240,15 @@ TEST(WaitingRoomTimeOut, ATournamentRoundWithoutOpponentGivesTheWalkOver) {
     EXPECT_EQ(Shown(Room()->messageField), kTimeOut);
     ASSERT_TRUE(phone.Run("press ok\n")) << phone.Output();
     EXPECT_TRUE(phone.RunUntil(AtLudoMenu, 10)) << phone.Output();
-    ASSERT_TRUE(server.Post(server.TournamentPort(), "/getTournamentListByUserId", me + "}", &reply));
-    EXPECT_NE(reply.find(R"("roundStatus":"Win")"), std::string::npos) << reply;
+    const auto rounds = hooks.PostRoute(server.TournamentPort(), "/getTournamentListByUserId", me);
+    EXPECT_NE(rounds.dump().find(R"("roundStatus":"Win")"), std::string::npos) << rounds.dump();
 }
 
 // --- leaving ---------------------------------------------------------------------------------------
 
 // Back tapped twice in one frame: the player leaves, and the server hears "leftFromTable" once.
 TEST(WaitingRoomBack, ADoubleTapLeavesTheTableOnce) {
-    DevServerProcess server({"--no-bots", "--bot-wait", "90"}, true);
+    DevServerProcess server({"--no-bots", "--bot-wait", "90"});
     ASSERT_TRUE(server.Running()) << server.Log();
     OnlinePhone phone(server, "9876500065");
     ASSERT_TRUE(phone.Seeded());
@@ -252,11 +257,12 @@ TEST(WaitingRoomBack, ADoubleTapLeavesTheTableOnce) {
         << phone.Output();
     ASSERT_TRUE(phone.RunUntil(AtLudoMenu, 10)) << phone.Output();
     phone.RunUntil([] { return false; }, 1.0);  // anything sent late
-    const std::string log = server.EventLog();
-    const std::string left = "<- leftFromTable user=" + phone.UserId() + " ";
-    size_t count = 0;
-    for (size_t at = log.find(left); at != std::string::npos; at = log.find(left, at + 1)) ++count;
-    EXPECT_EQ(count, 1u) << log;
+    const auto received = DevServerHooks(server).Get("received?userId=" + phone.UserId());
+    const auto& events = received.value("received", nlohmann::json::array());
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const nlohmann::json& e) { return e.value("event", "") == "leftFromTable"; }),
+              1)
+        << received.dump();
 }
 
 }  // namespace

@@ -1,29 +1,17 @@
 #include "support/DevServerProcess.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace testsupport {
 
-DevServerProcess::DevServerProcess(std::vector<std::string> extraFlags, bool logEvents) {
-    if (logEvents) {
-        static std::atomic<int> counter{0};
-        eventLogFile_ =
-            (std::filesystem::temp_directory_path() /
-             ("ludo-devserver-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".log"))
-                .string();
-    }
+DevServerProcess::DevServerProcess(std::vector<std::string> extraFlags) {
     int out[2];
     if (pipe(out) != 0) return;
     std::vector<std::string> args = {"node",
@@ -35,19 +23,12 @@ DevServerProcess::DevServerProcess(std::vector<std::string> extraFlags, bool log
                                      "--payment-port",
                                      "0",
                                      "--payment2-port",
-                                     "0"};
-    if (!logEvents) args.push_back("--quiet");
+                                     "0",
+                                     "--quiet"};
     args.insert(args.end(), extraFlags.begin(), extraFlags.end());
     pid_ = fork();
     if (pid_ == 0) {
         dup2(out[1], STDOUT_FILENO);
-        if (logEvents) {
-            const int log = open(eventLogFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (log >= 0) {
-                dup2(log, STDERR_FILENO);
-                close(log);
-            }
-        }
         close(out[0]);
         close(out[1]);
         std::vector<char*> argv;
@@ -80,7 +61,6 @@ DevServerProcess::DevServerProcess(std::vector<std::string> extraFlags, bool log
 }
 
 DevServerProcess::~DevServerProcess() {
-    if (!eventLogFile_.empty()) std::filesystem::remove(eventLogFile_);
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     int status = 0;
@@ -90,34 +70,6 @@ DevServerProcess::~DevServerProcess() {
     }
     kill(pid_, SIGKILL);
     waitpid(pid_, &status, 0);
-}
-
-std::string DevServerProcess::EventLog() const {
-    std::ostringstream text;
-    text << std::ifstream(eventLogFile_).rdbuf();
-    return text.str();
-}
-
-bool DevServerProcess::Curl(const std::string& arguments, std::string* reply) const {
-    FILE* pipe = popen(("curl -sf " + arguments).c_str(), "r");
-    if (!pipe) return false;
-    std::string text;
-    char buffer[4096];
-    while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-    const bool answered = pclose(pipe) == 0;
-    if (reply) *reply = std::move(text);
-    return answered;
-}
-
-bool DevServerProcess::Post(int port, const std::string& path, const std::string& body,
-                            std::string* reply) const {
-    return Curl("-H 'content-type: application/json' -H 'x-access-token: ludo-dev-token' -d '" + body + "' " +
-                    Url(port) + path,
-                reply);
-}
-
-bool DevServerProcess::Get(int port, const std::string& path, std::string* reply) const {
-    return Curl(Url(port) + path, reply);
 }
 
 std::string DevServerProcess::SettingsJson() const {

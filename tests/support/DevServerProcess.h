@@ -8,11 +8,10 @@
 namespace testsupport {
 
 // Starts the dev server (node devserver) on free ports for one test and stops it when it goes out of
-// scope. Extra flags tune its timers (e.g. {"--bot-wait", "0.3"}). With logEvents the server writes a
-// line per request and socket event, which EventLog() reads back.
+// scope. Extra flags tune its timers (e.g. {"--bot-wait", "0.3"}).
 class DevServerProcess {
 public:
-    explicit DevServerProcess(std::vector<std::string> extraFlags = {}, bool logEvents = false);
+    explicit DevServerProcess(std::vector<std::string> extraFlags = {});
     ~DevServerProcess();
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;
@@ -26,23 +25,11 @@ public:
     // The client settings that point every server address at this process.
     std::string SettingsJson() const;
     const std::string& Log() const { return log_; }
-    std::string EventLog() const;
-    // Posts a JSON body, with the access token, to a path of the host on `port`; true when it answered
-    // with success. The reply's body goes to `reply` when given.
-    bool Post(int port, const std::string& path, const std::string& body, std::string* reply = nullptr) const;
-    bool Get(int port, const std::string& path, std::string* reply = nullptr) const;
-    // The same to a test hook, /__control/HOOK of the API host.
-    bool Control(const std::string& hook, const std::string& body, std::string* reply = nullptr) const {
-        return Post(apiPort_, "/__control/" + hook, body, reply);
-    }
 
 private:
-    bool Curl(const std::string& arguments, std::string* reply) const;
-
     pid_t pid_ = -1;
     int apiPort_ = 0, tournamentPort_ = 0, paymentPort_ = 0, payment2Port_ = 0;
     std::string log_;
-    std::string eventLogFile_;
 };
 
 }  // namespace testsupport

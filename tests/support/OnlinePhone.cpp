@@ -5,9 +5,7 @@
 
 #include "app/FrontEnd.h"
 #include "app/GameSetup.h"
-#include "core/state/GlobalGameManager.h"
 #include "engine/app/EngineSettings.h"
-#include "menu/MainMenuController.h"
 
 namespace testsupport {
 
@@ -47,20 +45,10 @@ bool OnlinePhone::Run(const std::string& script) {
 bool OnlinePhone::WaitForHome() { return Run("realtime on\nuntil \"Stored Name\" 10\nuntil \"₹ 100\" 10\n"); }
 
 bool OnlinePhone::SitAtTable(int players, bool quick) {
-    if (!WaitForHome()) return false;
-    GlobalGameManager& game = *GlobalGameManager::instance;
-    game.ludoGameName = players == 4 ? "online4" : "online2";
-    game.noplayer = players == 4;
-    game.istimer_game = false;
-    game.ludo_gameMode = quick ? "Quick" : "Classic";
-    MatchDetails& match = game.GetMatchDetails();
-    match.numberOfPlayers = players;
-    match.gameMode = GameMode::ONLINE;
-    match.isQuickMode = quick;
-    game.SetMatchDetails(match);
-    MainMenuController::instance->ShowScreen(MainMenuScreens::ColorSelection);
     const std::string room = std::string("Room_") + (quick ? "q" : "c") + std::to_string(players) + "-10";
-    return Run("until \"Players : \" 10\ntap " + room + "\n");
+    return WaitForHome() && Run("wait 0.6\npress online" + std::to_string(players) +
+                                "\nuntil \"Players : \" 10\n" + (quick ? "press mode_1\n" : "") + "tap " +
+                                room + "\nuntil \"RANDOM MULTIPLAYER\" 10\nexpect-text Searching...\n");
 }
 
 }  // namespace testsupport

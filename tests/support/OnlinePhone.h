@@ -25,7 +25,8 @@ public:
     bool Run(const std::string& script);
     // Runs in real time until the home screen shows the stored player and the balance.
     bool WaitForHome();
-    // Waits for the home screen, then sits at the cheapest table of that kind through the set-up screen.
+    // From the home screen as a player taps through it: the online button of that table size, the mode on
+    // the set-up screen, the cheapest table; then the waiting room until the server seats someone.
     bool SitAtTable(int players, bool quick);
     // Runs frames, paced by the wall clock, until the condition holds; false after `seconds`.
     template <class F>

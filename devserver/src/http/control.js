@@ -1,7 +1,7 @@
 'use strict';
 // Test hooks under /__control/, answered only to loopback peers: reset, users, balances, KYC
-// states, dropped or refused sockets, pushed events, tournament clocks, fixed bot dice and stand-ins
-// at waiting tables.
+// states, dropped or refused sockets, pushed events, tournament clocks, fixed bot dice, stand-ins at
+// waiting tables and the events the match server received.
 const { BadRequest } = require('./body');
 const { hashPassword } = require('../state/passwords');
 const { newUser, emptyKyc } = require('../state/users');
@@ -151,6 +151,13 @@ class Control {
       const args = fields.has('args') ? fields.raw('args') : [];
       if (!Array.isArray(args)) throw new BadRequest('Field "args" must be a list');
       return { status: true, sockets: this.match_.push(userId, event, args) };
+    });
+    host.get('/__control/received', ({ fields }) => ({
+      status: true, received: this.match_.recorder.received(fields.text('userId', { required: true })),
+    }));
+    host.post('/__control/received/clear', ({ fields }) => {
+      this.match_.recorder.clear(fields.text('userId'));
+      return { status: true };
     });
     host.post('/__control/tournament', ({ fields }) => {
       const id = fields.text('tournamentId', { required: true });

@@ -3,6 +3,7 @@
 // rooms, tournament tables, reconnects, and the money of each table (entries and prizes).
 const { Server } = require('socket.io');
 const { Match } = require('./Match');
+const { Recorder } = require('./Recorder');
 const { toPaise } = require('../state/money');
 
 const BOT_NAMES = ['Aarav', 'Vivaan', 'Aditya', 'Diya', 'Ananya', 'Ishaan', 'Kavya', 'Rohan', 'Saanvi', 'Arjun', 'Meera', 'Kabir'];
@@ -44,6 +45,7 @@ class MatchServer {
     this.refuseUntil_ = 0;
     this.botCounter_ = 0;
     this.eventsIn = 0;
+    this.recorder = new Recorder();
   }
 
   attach(httpServer) {
@@ -76,6 +78,7 @@ class MatchServer {
     this.userTable_.clear();
     this.fixedDice_ = [];
     this.refuseUntil_ = 0;
+    this.recorder.clear();
     for (const socket of this.io?.sockets.sockets.values() ?? []) socket.disconnect(true);
   }
 
@@ -280,6 +283,7 @@ class MatchServer {
 
   onConnection_(socket) {
     this.log_.info('ws', `connect socket=${socket.id}`);
+    this.recorder.watch(socket);
     const on = (event, handler) =>
       socket.on(event, (...args) => {
         this.eventsIn++;
@@ -310,6 +314,7 @@ class MatchServer {
     if (socket.data.userId === userId) return;
     if (socket.data.userId) this.unbind_(socket);
     socket.data.userId = userId;
+    this.recorder.bind(socket.id, userId);
     socket.join(`user:${userId}`);
     if (!this.sockets_.has(userId)) this.sockets_.set(userId, new Set());
     this.sockets_.get(userId).add(socket);
