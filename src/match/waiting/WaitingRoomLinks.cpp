@@ -1,12 +1,12 @@
 #include "match/waiting/WaitingRoomLinks.h"
 
+#include "core/share/Invitations.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "match/board/InGameManager.h"
+#include "match/net/SocketController.h"
 
-// The bodies reach their targets through their `instance`. Those marked "not built yet" stand for a
-// call into a class still to come: its target is never alive, so the body answers exactly that until
-// it is replaced by the call through the class's `instance`.
+// The bodies reach their targets through their `instance`; a target that is not alive answers nothing.
 
 MatchDetails WaitingRoomLinks::GetMatchDetails() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->GetMatchDetails() : MatchDetails{};
@@ -38,12 +38,16 @@ void WaitingRoomLinks::StopbgSound() {
     if (SoundManager::instance) SoundManager::instance->StopbgSound();
 }
 
-// not built yet: SocketController::instance->socketState == SocketState::Game_Running
-bool WaitingRoomLinks::MatchClientGameRunning() { return false; }
-// not built yet: SocketController::instance->getPendingMatches_send_emit_from_playwithfriend()
-void WaitingRoomLinks::MatchClientGetPendingMatchesFromPlayWithFriend() {}
-// not built yet: NativeFunctionalityIntegration::SharedInstance().ShareRoomCode(roomCode)
-void WaitingRoomLinks::ShareRoomCode(const std::string&) {}
+bool WaitingRoomLinks::MatchClientGameRunning() {
+    return SocketController::instance && SocketController::instance->socketState == SocketState::Game_Running;
+}
+void WaitingRoomLinks::MatchClientGetPendingMatchesFromPlayWithFriend() {
+    if (SocketController::instance)
+        SocketController::instance->getPendingMatches_send_emit_from_playwithfriend();
+}
+void WaitingRoomLinks::ShareRoomCode(const std::string& roomCode) {
+    if (GlobalGameManager::instance) Invitations::ShareRoomCode(GlobalGameManager::instance->App(), roomCode);
+}
 void WaitingRoomLinks::DownLoadIMage(const std::shared_ptr<PlayerDetails>& player,
                                      engine::Ref<engine::Image> image) {
     if (!player) return;

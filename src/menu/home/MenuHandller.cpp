@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/net/GameConstant.h"
+#include "core/share/Invitations.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/anim/TweenManager.h"
@@ -222,7 +223,7 @@ bool MenuHandller::OnScreenEvent(const std::string& eventName) {
     } else if (eventName == "logout") {
         LogOutAndWipe();
     } else if (eventName == "share") {
-        ShareReferralCode();
+        Invitations::ShareReferalCode(App(), Game().GetPlayerPersonalDetails().referralCode);
     } else if (eventName == "tube") {
         OpenPage(App().Config().GetString("videoSiteUrl"));
     } else if (eventName == "SideMenu") {
@@ -240,15 +241,6 @@ void MenuHandller::LogOutAndWipe() {
     engine::Preferences& prefs = App().Prefs();
     prefs.DeleteAll();
     prefs.Save();
-}
-
-void MenuHandller::ShareReferralCode() {
-    App().Log().Info("Enter in Share");
-    const std::string text =
-        "Get the Ludo Vendrix application to play with your friends and family! Please install from " +
-        App().Config().GetString("referralShareLink") +
-        "\nUse my referal code: " + Game().GetPlayerPersonalDetails().referralCode + ".";
-    App().Phone().Share(text, "Invite Friends", "Refer and Earn");
 }
 
 // ---- side menu ----

@@ -64,5 +64,4 @@ private:
     void ApplySideMenu(bool open);
     void OpenPage(const std::string& url);
     void LogOutAndWipe();
-    void ShareReferralCode();
 };
