@@ -7,9 +7,9 @@
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
 
-// Each body below stands for one call into a class that is built on top of the pop-up and the back key.
-// Until that class exists its target is never alive, so each body answers exactly that; the body is
-// replaced by the call through the class's `instance` when the class lands.
+// Each body reaches its target through the class's `instance`. The screens not built yet (friends mode,
+// profile, tournaments, wallet) have no target: their bodies name the call they stand for and answer
+// as for a target that is not alive.
 
 // GlobalGameManager::instance
 bool ManagerLinks::IsInGameTemplate() {

@@ -6,9 +6,7 @@
 #include "match/board/PlayerScript.h"
 #include "match/net/SocketController.h"
 
-// The bodies reach the application state and the match controller through their `instance`. Those
-// marked "not built yet" stand for a call into a class still to come: its target is never alive, so the
-// body answers exactly that until it is replaced by the call through the class's `instance`.
+// The bodies reach the application state and the match controller through their `instance`.
 
 MatchDetails InGameLinks::GetMatchDetails() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->GetMatchDetails() : MatchDetails{};
@@ -28,7 +26,6 @@ InGameLinks::BalanceEvent::Connection InGameLinks::SubscribeBalance(
     std::function<void(const std::string&)> listener) {
     return InGameManager::UpdateBalanceEvent.Add(std::move(listener));
 }
-// InGameManager::instance->WaitAndLeaveTable(screen)
 void InGameLinks::WaitAndLeaveTable(MainMenuScreens screen) {
     if (InGameManager::instance) InGameManager::instance->WaitAndLeaveTable(screen);
 }
