@@ -255,19 +255,20 @@ void SocketIoClient::OnNamespaceConnected(const SocketIoPacket& packet) {
 }
 
 void SocketIoClient::OnEvent(SocketIoPacket& packet) {
-    const std::string name = packet.data[0].get<std::string>();
+    // The packet's array becomes the arguments once its first item, the name, is taken out.
+    auto& items = packet.data.get_ref<json::array_t&>();
+    const std::string name = std::move(items.front().get_ref<std::string&>());
     if (IsBuiltIn(name)) {
         log_.Error("socket.io: server event '" + name + "' dropped: the name is reserved");
         return;
     }
-    json args = json::array();
-    for (std::size_t i = 1; i < packet.data.size(); ++i) args.push_back(std::move(packet.data[i]));
+    items.erase(items.begin());
     if (packet.ackId) {
         auto ack = SocketIoPacket::Of(SocketIoPacketType::Ack, json::array());
         ack.ackId = packet.ackId;
         SendPacket(std::move(ack));
     }
-    Dispatch(name, args);
+    Dispatch(name, packet.data);
 }
 
 void SocketIoClient::OnProtocolError(const std::string& what) {
@@ -335,9 +336,12 @@ void SocketIoClient::DropTransport(bool graceful) {
 bool SocketIoClient::Dispatch(const std::string& event, const json& args) {
     const auto it = handlers_.find(event);
     if (it == handlers_.end()) return true;
-    const auto handlers = it->second;  // a handler may add handlers
+    // A handler may add handlers (only those already there are called) or destroy the client.
+    const auto& handlers = it->second;
+    const std::size_t count = handlers.size();
     const std::weak_ptr<bool> token = alive_;
-    for (const auto& handler : handlers) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto handler = handlers[i];
         try {
             (*handler)(args);
         } catch (const std::exception&) {

@@ -83,6 +83,34 @@ TEST_P(SocketIoLive, CarriesEventsBothWaysWithUtf8AndLargePayloads) {
     EXPECT_EQ(events.Last("question")->args, json::array({"ready?"}));
 }
 
+TEST_P(SocketIoLive, HandlersMayAddHandlersOrDestroyTheClientWhileAnEventIsDispatched) {
+    StartServer();
+    auto client = Client();
+    int first = 0, second = 0, added = 0, afterDestroy = 0;
+    // Enough handlers added mid-dispatch to move the list; they hear the next event, not this one.
+    client->On("echo", [&](const json&) {
+        if (++first > 1) return;
+        for (int i = 0; i < 20; ++i) client->On("echo", [&](const json&) { ++added; });
+    });
+    client->On("echo", [&](const json&) { ++second; });
+    client->On("push", [&](const json&) { client.reset(); });
+    client->On("push", [&](const json&) { ++afterDestroy; });
+    ASSERT_TRUE(Connected(*client));
+
+    client->Emit("echo", "one");
+    ASSERT_TRUE(Until([&] { return first == 1; }));
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(added, 0);
+    client->Emit("echo", "two");
+    ASSERT_TRUE(Until([&] { return first == 2; }));
+    EXPECT_EQ(added, 20);
+
+    server->Command("emit", client->Id(), {{"event", "push"}, {"args", {"bye"}}});
+    ASSERT_TRUE(Until([&] { return client == nullptr; }));
+    Wait(0.2);
+    EXPECT_EQ(afterDestroy, 0);
+}
+
 TEST_P(SocketIoLive, ServerDisconnectDoesNotReconnect) {
     StartServer();
     auto client = Client();
