@@ -10,12 +10,12 @@
 
 #include "app/GameSetup.h"
 #include "core/state/GlobalGameManager.h"
-#include "engine/app/EngineSettings.h"
 #include "engine/app/HeadlessDriver.h"
 #include "integration/BoardMatchDriver.h"
 #include "match/board/InGameManager.h"
 #include "match/ui/InGameUiManager.h"
 #include "support/DevServerProcess.h"
+#include "support/GameApp.h"
 #include "unit/platform/TempDir.h"
 
 namespace {
@@ -91,15 +91,11 @@ TEST_P(OfflineRoad, FromTheLoginPageThroughTheMatchBackHome) {
                                server.Url(server.ApiPort()) + "/__control/users >/dev/null";
     ASSERT_EQ(std::system(create.c_str()), 0);
 
-    engine::Logger startupLog;
-    engine::Settings settings;
-    engine::DeclareEngineSettings(settings);
-    DeclareGameSettings(settings);
-    settings.LoadFile(settingsFile, startupLog);
     engine::ApplicationOptions options;
     options.dataDir = dir.Path();
     options.seed = 7;
-    engine::Application app(options, std::move(settings));
+    const auto owned = testsupport::MakeGameApp(settingsFile, options);
+    engine::Application& app = *owned;
     engine::Logger::Capture quiet(app.Log());
     SetUpGame(app);
     std::ostringstream out;

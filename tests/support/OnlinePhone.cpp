@@ -5,7 +5,7 @@
 
 #include "app/FrontEnd.h"
 #include "app/GameSetup.h"
-#include "engine/app/EngineSettings.h"
+#include "support/GameApp.h"
 
 namespace testsupport {
 
@@ -17,14 +17,9 @@ OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobi
                              R"(","mainWallet":"100","winWallet":"0"}' >/dev/null)";
     seeded_ = std::system(seed.c_str()) == 0;
     std::ifstream(dir_.Path() + "/seeded-user-id") >> userId_;
-    engine::Logger startupLog;
-    engine::Settings settings;
-    engine::DeclareEngineSettings(settings);
-    DeclareGameSettings(settings);
-    settings.LoadFile(settingsFile, startupLog);
     engine::ApplicationOptions options;
     options.dataDir = dir_.Path();
-    app_ = std::make_unique<engine::Application>(options, std::move(settings));
+    app_ = MakeGameApp(settingsFile, options);
     quiet_ = std::make_unique<engine::Logger::Capture>(app_->Log());
     SetUpGame(*app_);
     InstallFrontEnd(*app_, true, false);

@@ -11,10 +11,10 @@
 #include "app/GameSetup.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/app/Application.h"
-#include "engine/app/EngineSettings.h"
 #include "engine/app/HeadlessDriver.h"
 #include "menu/MainMenuController.h"
 #include "support/DevServerProcess.h"
+#include "support/GameApp.h"
 #include "unit/platform/TempDir.h"
 
 namespace {
@@ -52,14 +52,10 @@ TEST(RoomSelectionFlow, OnlineTableFromTheSetUpScreenToTheMatch) {
                              R"(' '{"mobile":"9876500016","mainWallet":"100","winWallet":"0"}' >/dev/null)";
     ASSERT_EQ(std::system(seed.c_str()), 0);
 
-    engine::Logger startupLog;
-    engine::Settings settings;
-    engine::DeclareEngineSettings(settings);
-    DeclareGameSettings(settings);
-    settings.LoadFile(settingsFile, startupLog);
     engine::ApplicationOptions options;
     options.dataDir = dir.Path();
-    engine::Application app(options, std::move(settings));
+    const auto owned = testsupport::MakeGameApp(settingsFile, options);
+    engine::Application& app = *owned;
     engine::Logger::Capture quiet(app.Log());
     SetUpGame(app);
     ASSERT_TRUE(InstallFrontEnd(app, true, true));  // offscreen drawing for the picture of the list
