@@ -19,6 +19,7 @@ test('event packets split into the name and the raw argument text', () => {
     ['2[1,2]', null],
     ['2["x"1]', null],
     ['2["x",1', null],
+    ['2["\\x",1]', null], // a bad escape in the name
   ];
   for (const [packet, expected] of cases) assert.deepEqual(splitEvent(packet), expected, packet);
 });

@@ -26,7 +26,13 @@ function splitEvent(packet) {
   if (end < 0) return null;
   const rest = packet.slice(end, -1);
   if (rest !== '' && rest[0] !== ',') return null;
-  return { event: JSON.parse(packet.slice(start, end)), args: rest.slice(1) };
+  let event;
+  try {
+    event = JSON.parse(packet.slice(start, end));
+  } catch {
+    return null; // a bad escape in the name: not an event the server would take either
+  }
+  return { event, args: rest.slice(1) };
 }
 
 class Recorder {
