@@ -340,12 +340,13 @@ bool SocketIoClient::Dispatch(const std::string& event, const json& args) {
     const auto& handlers = it->second;
     const std::size_t count = handlers.size();
     const std::weak_ptr<bool> token = alive_;
+    Logger& log = log_;  // the log outlives a client that a handler destroys
     for (std::size_t i = 0; i < count; ++i) {
         const auto handler = handlers[i];
         try {
             (*handler)(args);
         } catch (const std::exception&) {
-            log_.Error("socket.io: a handler of '" + event + "' failed");
+            log.Error("socket.io: a handler of '" + event + "' failed");
         }
         if (token.expired()) return false;
     }
