@@ -106,17 +106,17 @@ test('reply rules', async (t) => {
   });
 
   await t.test('a late reply is the real one, after the others', async () => {
-    await rule({ host: 'api', path: '/getSettings', delaySeconds: 0.4 });
+    await ctx.api('/__control/requests/clear', {});
+    await rule({ host: 'api', path: '/getSettings', delaySeconds: 1 });
     const started = Date.now();
-    const finished = [];
-    const late = settings().then((r) => finished.push('late') && r);
-    await sleep(50); // the late request is in before the next one
-    const next = settings().then((r) => finished.push('next') && r);
-    const [lateReply, nextReply] = await Promise.all([late, next]);
-    assert.deepEqual(finished, ['next', 'late']);
-    assert.ok(Date.now() - started >= 390, 'waited the delay');
+    let lateReply = null;
+    const late = settings().then((r) => (lateReply = r));
+    while ((await requests(ctx, '?path=/getSettings')).length === 0) await sleep(5); // the late one took the rule
+    assert.equal((await settings()).text, real);
+    assert.equal(lateReply, null, 'the next request was answered first');
+    await late;
+    assert.ok(Date.now() - started >= 990, 'waited the delay');
     assert.equal(lateReply.text, real);
-    assert.equal(nextReply.text, real);
   });
 
   await t.test('a dropped connection gets no reply, and clear ends every rule', async () => {
