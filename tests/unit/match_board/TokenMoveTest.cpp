@@ -141,6 +141,22 @@ TEST_F(BoardMatchTest, ServerPositionsOutsideTheBoardAreIgnored) {
     EXPECT_TRUE(t.IsAtYardSpot());
 }
 
+// The re-layout glides tokens sharing a square; a server correction to the yard meanwhile stops the
+// glide, which would otherwise carry the token back onto the ring, movable with any number.
+TEST_F(BoardMatchTest, ACorrectionToTheYardStopsARunningLayoutGlide) {
+    StartMatch(GameMode::LOCAL_PLAYER, 2);
+    TokenScript& t = Token(0, 0);
+    Place(t, 3);
+    Place(Token(0, 1), 3);
+    Seat(0)->OnTurnCompleted(false, false, false);
+    const engine::Vec2 square = Seat(0)->GetWayPoint()[2].pos;
+    ASSERT_TRUE(RunUntil([&] { return t.GetNode().Position() != square; }, 0.5));  // the glide has begun
+    Place(t, 0);
+    RunSeconds(0.5);
+    EXPECT_TRUE(t.IsAtYardSpot());
+    EXPECT_FALSE(t.CheckMovableToken(DiceNumber::TWO));
+}
+
 TEST_F(BoardMatchTest, TokensSharingASquareTakeTheLaneLayoutAfterTheTurn) {
     StartMatch(GameMode::LOCAL_PLAYER, 2);
     Place(Token(0, 0), 3);
