@@ -88,12 +88,12 @@ void BuildDetails(engine::Node& root, TournamentManager& manager) {
     Line(other, "WinningAmt", 0, 30, Color::White());
     Line(other, "StartTime", -50, 28, Color::White());
 
-    auto status = UiBuilder::Child(card, "Status").Size({640, 330}).At({0, -190}).Fill(Color::White().WithAlpha(0.08f), 20);
-    Line(status, "RegisteredUsers", 120, 28, Color::White());
-    manager.tournamentStatusText = &Line(status, "Status", 70, 30, kGold, true).GetText();
-    manager.tournamentRemainingTimeText = &Line(status, "RemainingTime", 20, 30, Color::White(), true).GetText();
+    auto status = UiBuilder::Child(card, "Status").Size({640, 300}).At({0, -175}).Fill(Color::White().WithAlpha(0.08f), 20);
+    Line(status, "RegisteredUsers", 105, 28, Color::White());
+    manager.tournamentStatusText = &Line(status, "Status", 55, 30, kGold, true).GetText();
+    manager.tournamentRemainingTimeText = &Line(status, "RemainingTime", 5, 30, Color::White(), true).GetText();
     manager.tournamentStatusDescText =
-        &UiBuilder::Child(status, "StatusDesc").Size({600, 120}).At({0, -90}).Label("", 26, kSoft, TextAlign::Top).GetText();
+        &UiBuilder::Child(status, "StatusDesc").Size({600, 110}).At({0, -85}).Label("", 26, kSoft, TextAlign::Top).GetText();
 
     auto action = UiBuilder::Child(card, "TournamentButton")
                       .Size({360, 100})

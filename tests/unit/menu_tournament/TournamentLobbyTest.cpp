@@ -7,7 +7,9 @@
 #include "core/ManagerLinks.h"
 #include "core/ui/MessageScript.h"
 #include "engine/ui/Text.h"
+#include "menu/tournament/TournamentLevelsTemplate.h"
 #include "menu/tournament/TournamentManager.h"
+#include "menu/tournament/TournamentScript.h"
 #include "unit/menu_home/HomeFixture.h"
 
 namespace {
@@ -342,6 +344,35 @@ TEST_F(TournamentLobbyTest, FocusRegainedAsksTheClockAgainWhileTheDetailsAreOpen
     EXPECT_EQ(Shown(Lobby().tournamentStatusText), "Status : Running");
     EXPECT_EQ(Shown(Lobby().tournamentStatusDescText),
               "You have not registered to this tournament registration time is ended please join other tournaments");
+}
+
+}  // namespace
+
+namespace {
+
+// The levels template's switch shows one panel at a time; its "close" leads home.
+TEST_F(TournamentLobbyTest, TheLevelsTemplateSwitchesItsThreePanels) {
+    StartSignedIn();
+    engine::Node& levels = app->GetScene().Instantiate(TournamentLevelsTemplate::Make(), Menu().canvas.Get());
+    app->RunFrame();
+    auto shown = [&] {
+        std::string names;
+        for (const char* panel : {"TournamentLevelScreen", "TournamentListScreen", "TournamentDetailsScreen"})
+            if (levels.Find(panel)->ActiveSelf()) names += panel;
+        return names;
+    };
+    EXPECT_EQ(shown(), "TournamentLevelScreen");
+    Find(levels, "level")->Click();
+    EXPECT_EQ(shown(), "TournamentListScreen");
+    Find(levels, "tournament")->Click();
+    EXPECT_EQ(shown(), "TournamentDetailsScreen");
+    levels.GetComponent<TournamentScript>()->OnClickOnButton("elsewhere");
+    EXPECT_TRUE(capture->Contains("Unhandled event found elsewhere"));
+    Menu().ShowScreen(MainMenuScreens::LudoMenu);
+    ASSERT_TRUE(RunUntil([&] { return Shows(MainMenuScreens::LudoMenu); }));
+    Wait(0.6);
+    Find(levels, "close")->Click();
+    EXPECT_TRUE(RunUntil([&] { return Shows(MainMenuScreens::MainMenu); }));
 }
 
 }  // namespace
