@@ -2,6 +2,7 @@
 // the countdown, registration, every failure and where its OK leads, back, the winners pages and focus.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/ManagerLinks.h"
@@ -137,6 +138,17 @@ TEST_F(TournamentLobbyTest, ListsTheRowsAndOpensTheDetailsWithTheServerClockCoun
     Wait(0.6);
     ASSERT_TRUE(ManagerLinks::Current().TournamentManagerOnClickOnBackButton());
     EXPECT_TRUE(RunUntil([&] { return Shows(MainMenuScreens::LudoMenu); }));
+}
+
+TEST_F(TournamentLobbyTest, TheCountdownStopsAnHourAfterTheStart) {
+    Reply(kClock, "12/18/2026, 1:10:00 PM");  // 3599 s after the start
+    OpenLobby();
+    Tap("tournament_1");
+    ASSERT_TRUE(RunUntil([&] { return Lobby().IsCountingDown(); }));
+    Wait(0.15);
+    EXPECT_EQ(Lobby().remainingTime, std::chrono::seconds(-3600));
+    EXPECT_FALSE(Lobby().IsCountingDown());
+    EXPECT_EQ(Shown(Lobby().tournamentStatusText), "Status : Ended");
 }
 
 TEST_F(TournamentLobbyTest, RegistrationsMarkOnlyTheirOwnIdsAndARefreshReopensTheDetailsMarked) {
