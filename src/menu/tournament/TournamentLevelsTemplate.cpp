@@ -12,7 +12,8 @@ using engine::Color;
 using engine::UiBuilder;
 
 template <class F>
-void Button(engine::Node& panel, const char* name, const char* label, float y, TournamentScript& script, F call) {
+void Button(engine::Node& panel, const char* name, const char* label, float y, TournamentScript& script,
+            F call) {
     UiBuilder::Child(panel, name)
         .Size({360, 96})
         .At({0, y})
@@ -35,13 +36,16 @@ engine::Template TournamentLevelsTemplate::Make() {
                 UiBuilder(root).Stretch();
                 auto& script = root.AddComponent<TournamentScript>();
                 engine::Node& levels = Panel(root, "TournamentLevelScreen");
-                Button(levels, "level", "Level 1", 100, script, [](TournamentScript& s) { s.clickOnLevel(1); });
+                Button(levels, "level", "Level 1", 100, script,
+                       [](TournamentScript& s) { s.clickOnLevel(1); });
                 Button(levels, "close", "Close", -100, script,
                        [](TournamentScript& s) { s.OnClickOnButton("close"); });
                 engine::Node& list = Panel(root, "TournamentListScreen");
-                Button(list, "tournament", "Tournament", 0, script, [](TournamentScript& s) { s.clickOnTournament(); });
+                Button(list, "tournament", "Tournament", 0, script,
+                       [](TournamentScript& s) { s.clickOnTournament(); });
                 engine::Node& details = Panel(root, "TournamentDetailsScreen");
-                Button(details, "close", "Close", 0, script, [](TournamentScript& s) { s.OnClickOnButton("close"); });
+                Button(details, "close", "Close", 0, script,
+                       [](TournamentScript& s) { s.OnClickOnButton("close"); });
                 script.TournamentLevelScreen = &levels;
                 script.TournamentListScreen = &list;
                 script.TournamentDetailsScreen = &details;

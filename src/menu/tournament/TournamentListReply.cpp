@@ -12,7 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Text(const Json& row, std::string_view key) { return ServerReply::NotNull(&row, key).value_or(""); }
+std::string Text(const Json& row, std::string_view key) {
+    return ServerReply::NotNull(&row, key).value_or("");
+}
 
 int32_t Whole(const Json& row, std::string_view key, int32_t fallback = 0) {
     int32_t value = fallback;
@@ -30,7 +32,9 @@ Tournament ReadTournament(const Json& row, engine::Logger& log) {
     t.startTimeText = Text(row, "startTime");
     const std::string startDate = Text(row, "startDate");
     if (const auto start = Utility::ParseTime(startDate, t.startTimeText, log)) t.startTime = *start;
-    else log.Error("tournament " + t.tournamentId + " has no readable start: " + startDate + " " + t.startTimeText);
+    else
+        log.Error("tournament " + t.tournamentId + " has no readable start: " + startDate + " " +
+                  t.startTimeText);
     t.entryText = Text(row, "entryFee");
     t.entryFee = Amount(row, "entryFee");
     t.prizeText = Text(row, "winningPrice");
@@ -67,5 +71,6 @@ TournamentListReply::TournamentListReply(std::string_view serverResponse, engine
     if (const auto it = root.find("result"); it != root.end() && it->is_array())
         for (const Json& row : *it)
             if (row.is_object())
-                registrations_.push_back({Text(row, "tournamentId"), Whole(row, "round"), Text(row, "roundStatus")});
+                registrations_.push_back(
+                    {Text(row, "tournamentId"), Whole(row, "round"), Text(row, "roundStatus")});
 }

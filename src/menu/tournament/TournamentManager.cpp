@@ -43,7 +43,8 @@ void SetChildText(engine::Node* parent, const char* path, std::string value) {
 std::string DayMonthYear(std::chrono::local_seconds when) {
     const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(when)};
     return std::to_string(static_cast<unsigned>(date.day())) + "/" +
-           std::to_string(static_cast<unsigned>(date.month())) + "/" + std::to_string(static_cast<int>(date.year()));
+           std::to_string(static_cast<unsigned>(date.month())) + "/" +
+           std::to_string(static_cast<int>(date.year()));
 }
 
 }  // namespace
@@ -168,7 +169,8 @@ void TournamentManager::OnListReply(const std::string& serverResponse) {
     for (const Tournament& read : reply.Tournaments()) {
         auto tournament = std::make_shared<Tournament>(read);
         for (const RegisteredTournamentData& registration : registeredTournamentsId) {
-            if (registration.tournamentId.empty() || registration.tournamentId != tournament->tournamentId) continue;
+            if (registration.tournamentId.empty() || registration.tournamentId != tournament->tournamentId)
+                continue;
             tournament->isRegistered = true;
             tournament->userRoundNo = registration.roundNo;
             tournament->isLost = registration.roundStatus != "Pending" && registration.roundStatus != "Win";
@@ -177,8 +179,8 @@ void TournamentManager::OnListReply(const std::string& serverResponse) {
         tournaments_.push_back(tournament);
         SpawnRow(tournament);
         // The details shown stay open with the fresh object, marked before it is shown.
-        if (!tournament->tournamentId.empty() && tournament->tournamentId == currentTournament->tournamentId &&
-            DetailsOpen())
+        if (!tournament->tournamentId.empty() &&
+            tournament->tournamentId == currentTournament->tournamentId && DetailsOpen())
             OnClickOnTournament(tournament);
     }
 }
@@ -192,7 +194,8 @@ void TournamentManager::SpawnRow(const std::shared_ptr<Tournament>& tournament) 
     SetChildText(&row, "Entry/Text", "Entry : " + tournament->entryText);
     SetChildText(&row, "Players/Text", "Players : " + tournament->playersText);
     SetChildText(&row, "Prize/Text", "Prize : " + tournament->prizeText);
-    SetChildText(&row, "StartTime/Text", DayMonthYear(tournament->startTime) + "  " + tournament->startTimeText);
+    SetChildText(&row, "StartTime/Text",
+                 DayMonthYear(tournament->startTime) + "  " + tournament->startTimeText);
     if (auto* button = row.GetComponent<engine::Button>())
         button->Bind("tournament_" + tournament->tournamentId,
                      [self = engine::Ref<TournamentManager>(this), tournament](const std::string&) {
@@ -279,7 +282,8 @@ void TournamentManager::UpdateTournamentStatus() {
     SetText(tournamentStatusText, shown.status);
     SetText(tournamentRemainingTimeText, shown.remainingTime);
     SetText(tournamentStatusDescText, shown.desc);
-    const std::optional<std::string> label = currentTournament->isTournamentEnded ? kSeeWinners : shown.button;
+    const std::optional<std::string> label =
+        currentTournament->isTournamentEnded ? kSeeWinners : shown.button;
     if (tournamentButton) tournamentButton->GetNode().SetActive(label.has_value());
     if (label) SetText(tournamentButtonText, *label);
 }

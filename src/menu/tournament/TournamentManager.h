@@ -37,8 +37,9 @@ public:
     static inline TournamentManager* instance = nullptr;
 
     // Template references, set by the screen's template.
-    engine::Template tournamentRow;  // list row: "Name", "Entry/Text", "Players/Text", "Prize/Text", "StartTime/Text"
-    engine::Template winnerRow;      // winner row: "Text", "round"
+    engine::Template
+        tournamentRow;  // list row: "Name", "Entry/Text", "Players/Text", "Prize/Text", "StartTime/Text"
+    engine::Template winnerRow;  // winner row: "Text", "round"
     engine::Ref<engine::Node> tournamentDetailsPanel, tournamentListPanel, tournamentWinnerPopUp;
     engine::Ref<engine::Button> tournamentButton;
     engine::Ref<engine::Text> tournamentButtonText;
@@ -96,5 +97,5 @@ private:
     static void ShowMessage(const std::string& message);
 
     std::vector<std::shared_ptr<Tournament>> tournaments_;  // in list order
-    std::shared_ptr<Tournament> registrationFor_;            // while a registration request is unanswered
+    std::shared_ptr<Tournament> registrationFor_;           // while a registration request is unanswered
 };

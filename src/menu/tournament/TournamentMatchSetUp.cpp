@@ -23,7 +23,8 @@ void TournamentMatchSetUp::Write(const Tournament& tournament, std::chrono::seco
     match.userChoosenColor = BoardColors::BLUE;
     match.numberOfPlayers = tournament.playerLimitInRoom;
     match.entryAmount = WholeNumber(tournament.entryFee);
-    match.winnigAmount = WinningAmount(tournament.entryFee, tournament.playerLimitInRoom, tournament.commission);
+    match.winnigAmount =
+        WinningAmount(tournament.entryFee, tournament.playerLimitInRoom, tournament.commission);
     match.isQuickMode = tournament.isQuickMode;
     match.currentTournamentRound = tournament.roundNo;
     const auto left = remaining.count() + TournamentStatus::MAX_TIME_TO_JOIN_TOURNAMENT;

@@ -35,15 +35,23 @@ UiBuilder& Bind(UiBuilder& button, const std::string& event, TournamentManager& 
 
 UiBuilder Line(engine::Node& parent, const char* name, float y, float size, Color color, bool bold = false,
                float height = 44) {
-    return UiBuilder::Child(parent, name).Size({620, height}).At({0, y}).Label("", size, color, TextAlign::Left, bold);
+    return UiBuilder::Child(parent, name)
+        .Size({620, height})
+        .At({0, y})
+        .Label("", size, color, TextAlign::Left, bold);
 }
 
 void BuildTopBar(engine::Node& root, TournamentManager& manager) {
-    auto bar = UiBuilder::Child(root, "TopBar").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 128}).Sprite(
-        "Panels/top_bar");
+    auto bar = UiBuilder::Child(root, "TopBar")
+                   .Anchors({0, 1}, {1, 1})
+                   .Pivot({0.5f, 1})
+                   .Size({0, 128})
+                   .Sprite("Panels/top_bar");
     auto back = UiBuilder::Child(bar, "Back").Size({80, 80}).At({-300, 0}).Sprite("Icons/back");
     Bind(back, "back", manager, [](TournamentManager& m) { m.OnClickOnBackButton(); });
-    UiBuilder::Child(bar, "Header").Size({400, 80}).Label("Tournaments", 44, Color::White(), TextAlign::Center, true);
+    UiBuilder::Child(bar, "Header")
+        .Size({400, 80})
+        .Label("Tournaments", 44, Color::White(), TextAlign::Center, true);
     auto refresh = UiBuilder::Child(bar, "Refresh")
                        .Size({140, 64})
                        .At({270, 0})
@@ -57,7 +65,8 @@ void BuildTopBar(engine::Node& root, TournamentManager& manager) {
 engine::Node& BuildScrollList(engine::Node& area, float spacing) {
     auto viewport = UiBuilder::Child(area, "Viewport").Stretch();
     viewport.GetNode().AddComponent<engine::Mask>();
-    auto content = UiBuilder::Child(viewport, "Content").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0});
+    auto content =
+        UiBuilder::Child(viewport, "Content").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0});
     auto& layout = content.GetNode().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = spacing;
     layout.padding = {10, 10, 10, 10};
@@ -74,26 +83,42 @@ void BuildList(engine::Node& root, TournamentManager& manager) {
 }
 
 void BuildDetails(engine::Node& root, TournamentManager& manager) {
-    auto card = UiBuilder::Child(root, "TournamentDetails").Size({680, 1040}).At({0, -60}).Fill(kPanel, 28).Active(
-        false);
+    auto card = UiBuilder::Child(root, "TournamentDetails")
+                    .Size({680, 1040})
+                    .At({0, -60})
+                    .Fill(kPanel, 28)
+                    .Active(false);
     manager.tournamentDetailsPanel = &card.GetNode();
 
     UiBuilder::Child(card, "Trophy").Size({110, 110}).At({0, 440}).Sprite("Icons/trophy");
     auto heading = UiBuilder::Child(card, "Heading").Size({640, 220}).At({0, 270});
-    UiBuilder::Child(heading, "Title").Size({620, 56}).At({0, 70}).Label("", 40, kGold, TextAlign::Center, true);
+    UiBuilder::Child(heading, "Title")
+        .Size({620, 56})
+        .At({0, 70})
+        .Label("", 40, kGold, TextAlign::Center, true);
     UiBuilder::Child(heading, "Desc").Size({600, 100}).At({0, -20}).Label("", 26, kSoft, TextAlign::Top);
 
-    auto other = UiBuilder::Child(card, "Other").Size({640, 170}).At({0, 80}).Fill(Color::White().WithAlpha(0.08f), 20);
+    auto other = UiBuilder::Child(card, "Other")
+                     .Size({640, 170})
+                     .At({0, 80})
+                     .Fill(Color::White().WithAlpha(0.08f), 20);
     Line(other, "EntryAmt", 50, 30, Color::White());
     Line(other, "WinningAmt", 0, 30, Color::White());
     Line(other, "StartTime", -50, 28, Color::White());
 
-    auto status = UiBuilder::Child(card, "Status").Size({640, 300}).At({0, -175}).Fill(Color::White().WithAlpha(0.08f), 20);
+    auto status = UiBuilder::Child(card, "Status")
+                      .Size({640, 300})
+                      .At({0, -175})
+                      .Fill(Color::White().WithAlpha(0.08f), 20);
     Line(status, "RegisteredUsers", 105, 28, Color::White());
     manager.tournamentStatusText = &Line(status, "Status", 55, 30, kGold, true).GetText();
-    manager.tournamentRemainingTimeText = &Line(status, "RemainingTime", 5, 30, Color::White(), true).GetText();
-    manager.tournamentStatusDescText =
-        &UiBuilder::Child(status, "StatusDesc").Size({600, 110}).At({0, -85}).Label("", 26, kSoft, TextAlign::Top).GetText();
+    manager.tournamentRemainingTimeText =
+        &Line(status, "RemainingTime", 5, 30, Color::White(), true).GetText();
+    manager.tournamentStatusDescText = &UiBuilder::Child(status, "StatusDesc")
+                                            .Size({600, 110})
+                                            .At({0, -85})
+                                            .Label("", 26, kSoft, TextAlign::Top)
+                                            .GetText();
 
     auto action = UiBuilder::Child(card, "TournamentButton")
                       .Size({360, 100})
@@ -107,13 +132,19 @@ void BuildDetails(engine::Node& root, TournamentManager& manager) {
 }
 
 void BuildWinners(engine::Node& root, TournamentManager& manager) {
-    auto popUp = UiBuilder::Child(root, "TournamentWinnerPopUp").Size({660, 980}).At({0, -70}).Fill(kPanel, 28).Active(
-        false);
+    auto popUp = UiBuilder::Child(root, "TournamentWinnerPopUp")
+                     .Size({660, 980})
+                     .At({0, -70})
+                     .Fill(kPanel, 28)
+                     .Active(false);
     manager.tournamentWinnerPopUp = &popUp.GetNode();
     UiBuilder::Child(popUp, "Trophy").Size({120, 120}).At({0, 400}).Sprite("Icons/trophy");
     auto winner = UiBuilder::Child(popUp, "TournamentWinner").Size({620, 60}).At({0, 300});
     UiBuilder::Child(winner, "Text").Stretch().Label("", 34, kGold, TextAlign::Center, true);
-    auto round = UiBuilder::Child(popUp, "Round").Size({620, 50}).At({0, 230}).Fill(Color::White().WithAlpha(0.1f), 25);
+    auto round = UiBuilder::Child(popUp, "Round")
+                     .Size({620, 50})
+                     .At({0, 230})
+                     .Fill(Color::White().WithAlpha(0.1f), 25);
     UiBuilder::Child(round, "Text").Stretch().Label("", 30, Color::White(), TextAlign::Center, true);
 
     auto names = UiBuilder::Child(popUp, "Names").Size({620, 520}).At({0, -60});

@@ -51,7 +51,7 @@ TournamentStatus TournamentStatus::Of(const Tournament& tournament, std::chrono:
         shown.remainingTime = "Remaining Time : " + T;
         shown.desc = !tournament.isRegistered ? kNotRegistered
                      : outOfRound             ? kLost
-                                              : "Registrations are closed now, Tournament is starting in  " + T;
+                                  : "Registrations are closed now, Tournament is starting in  " + T;
     } else if (t > -MAX_TIME_TO_JOIN_TOURNAMENT) {
         shown.status = "Status : Running";
         shown.remainingTime = "Remaining Time : Running";
@@ -61,8 +61,8 @@ TournamentStatus TournamentStatus::Of(const Tournament& tournament, std::chrono:
             shown.desc = kLost;
         } else {
             shown.button = "PLAY";
-            shown.desc =
-                "Entrty will close in " + GetRemainingTimeToShow(remaining + seconds(MAX_TIME_TO_JOIN_TOURNAMENT));
+            shown.desc = "Entrty will close in " +
+                         GetRemainingTimeToShow(remaining + seconds(MAX_TIME_TO_JOIN_TOURNAMENT));
         }
     } else {
         return Ended();

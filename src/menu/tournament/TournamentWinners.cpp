@@ -12,7 +12,8 @@ std::optional<TournamentWinners> TournamentWinners::Read(std::string_view server
     if (rows == reply.Root().end() || !rows->is_array()) return std::nullopt;
     for (const auto& row : *rows) {
         int32_t round = 0;
-        if (!row.is_object() || !DecimalText::ParseWhole(ServerReply::NotNull(&row, "round").value_or(""), round))
+        if (!row.is_object() ||
+            !DecimalText::ParseWhole(ServerReply::NotNull(&row, "round").value_or(""), round))
             continue;
         const std::string name = ServerReply::NotNull(&row, "name").value_or("");
         RoundWinners* list = nullptr;

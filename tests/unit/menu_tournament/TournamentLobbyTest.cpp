@@ -29,12 +29,17 @@ constexpr const char* kNoon = "12/18/2026, 12:00:00 PM";
 std::string Row(const std::string& id, const std::string& fee, const std::string& extra = "") {
     return R"({"tournamentId":")" + id + R"(","tournamentTitle":"Cup )" + id +
            R"(","tournamentDescription":"Win every round","startDate":"2026-12-18","startTime":"12:10:01",)"
-           R"("entryFee":")" + fee + R"(","winningPrice":70,"playerLimitInRoom":2,"registerPlayerCount":3,)"
+           R"("entryFee":")" +
+           fee +
+           R"(","winningPrice":70,"playerLimitInRoom":2,"registerPlayerCount":3,)"
            R"("playerLimitInTournament":64,"commision":10,"gameMode":"Classic","roundTimer":"Running",)"
-           R"("currentRound":1)" + extra + "}";
+           R"("currentRound":1)" +
+           extra + "}";
 }
 
-std::string ListOf(const std::string& rows) { return R"({"success":"1","message":"ok","getData":[)" + rows + "]}"; }
+std::string ListOf(const std::string& rows) {
+    return R"({"success":"1","message":"ok","getData":[)" + rows + "]}";
+}
 
 class TournamentLobbyTest : public hometest::HomeTest {
 protected:
@@ -43,9 +48,8 @@ protected:
         Reply(kList, ListOf(Row("1", "150.5") + "," + Row("2", "151.5") + "," +
                             Row("3", "10", R"(,"roundTimer":"End")")));
         Reply(kClock, kNoon);
-        Reply(kWinners,
-              R"({"success":"1","response":[{"round":1,"name":"Aarav"},{"round":1,"name":"Diya"},)"
-              R"({"round":2,"name":"Aarav"}]})");
+        Reply(kWinners, R"({"success":"1","response":[{"round":1,"name":"Aarav"},{"round":1,"name":"Diya"},)"
+                        R"({"round":2,"name":"Aarav"}]})");
     }
 
     TournamentManager& Lobby() { return *TournamentManager::instance; }
@@ -124,7 +128,8 @@ TEST_F(TournamentLobbyTest, ListsTheRowsAndOpensTheDetailsWithTheServerClockCoun
     Wait(0.15);
     EXPECT_FALSE(ActionShown());
     EXPECT_EQ(Shown(Lobby().tournamentStatusDescText),
-              "You have not registered to this tournament registration time is ended please join other tournaments");
+              "You have not registered to this tournament registration time is ended please join other "
+              "tournaments");
     EXPECT_EQ(Shown(Lobby().tournamentRemainingTimeText), "Remaining Time : 00:10:00");
     Wait(1.0);
     EXPECT_EQ(Shown(Lobby().tournamentRemainingTimeText), "Remaining Time : 00:09:59");
@@ -152,7 +157,8 @@ TEST_F(TournamentLobbyTest, TheCountdownStopsAnHourAfterTheStart) {
 }
 
 TEST_F(TournamentLobbyTest, RegistrationsMarkOnlyTheirOwnIdsAndARefreshReopensTheDetailsMarked) {
-    Reply(kRegistrations, R"({"success":"1","result":[{"tournamentId":"","round":1,"roundStatus":"Pending"}]})");
+    Reply(kRegistrations,
+          R"({"success":"1","result":[{"tournamentId":"","round":1,"roundStatus":"Pending"}]})");
     Reply(kList, ListOf(Row("", "10") + "," + Row("1", "10")));
     OpenLobby(2);
     OpenDetails("");
@@ -162,7 +168,8 @@ TEST_F(TournamentLobbyTest, RegistrationsMarkOnlyTheirOwnIdsAndARefreshReopensTh
     OpenDetails("1");
     EXPECT_EQ(Shown(Lobby().tournamentButtonText), "Register");
 
-    Reply(kRegistrations, R"({"success":"1","result":[{"tournamentId":"1","round":1,"roundStatus":"Pending"}]})");
+    Reply(kRegistrations,
+          R"({"success":"1","result":[{"tournamentId":"1","round":1,"roundStatus":"Pending"}]})");
     Wait(0.6);
     Tap("refresh");
     ASSERT_TRUE(RunUntil([&] { return Sent(kClock) == 3 && Idle(); }));
@@ -234,8 +241,8 @@ struct FailureCase {
 const FailureCase kFailures[] = {
     {"RegistrationsEmpty", kRegistrations, "", "", "", kNoReply, FailureCase::Home},
     {"ListEmpty", kList, "", "", "", kNoReply, FailureCase::Home},
-    {"ListRefused", kList, R"({"success":"0","message":"No tournaments today"})", "", "", "No tournaments today",
-     FailureCase::Home},
+    {"ListRefused", kList, R"({"success":"0","message":"No tournaments today"})", "", "",
+     "No tournaments today", FailureCase::Home},
     {"ClockEmpty", kClock, "", "1", "", kNoReply, FailureCase::List},
     {"ClockUnreadable", kClock, R"({"success":"1","time":"12/18/2026, 12:00:00 PM"})", "1", "", kNoReply,
      FailureCase::List},
@@ -247,7 +254,8 @@ const FailureCase kFailures[] = {
      "Winners details are not available, please try later", FailureCase::StaysInDetails},
 };
 
-class TournamentFailureTest : public TournamentLobbyTest, public ::testing::WithParamInterface<FailureCase> {};
+class TournamentFailureTest : public TournamentLobbyTest,
+                              public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(TournamentFailureTest, ShowsTheFailureAndOkLeadsOn) {
     const FailureCase& c = GetParam();
@@ -272,7 +280,9 @@ TEST_P(TournamentFailureTest, ShowsTheFailureAndOkLeadsOn) {
     }
     PressOk();
     switch (c.okLeads) {
-        case FailureCase::Home: EXPECT_TRUE(RunUntil([&] { return Shows(MainMenuScreens::MainMenu); })); break;
+        case FailureCase::Home:
+            EXPECT_TRUE(RunUntil([&] { return Shows(MainMenuScreens::MainMenu); }));
+            break;
         case FailureCase::List:
             EXPECT_TRUE(ListShown());
             EXPECT_FALSE(DetailsShown());
@@ -355,7 +365,8 @@ TEST_F(TournamentLobbyTest, FocusRegainedAsksTheClockAgainWhileTheDetailsAreOpen
     ASSERT_TRUE(RunUntil([&] { return Sent(kClock) == 2 && Idle(); }));
     EXPECT_EQ(Shown(Lobby().tournamentStatusText), "Status : Running");
     EXPECT_EQ(Shown(Lobby().tournamentStatusDescText),
-              "You have not registered to this tournament registration time is ended please join other tournaments");
+              "You have not registered to this tournament registration time is ended please join other "
+              "tournaments");
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST(TournamentStatus, TimeText) {
                  {seconds(0), "00:00:00"},
                  {seconds(-1), "00:00:00"},
                  {-days(2), "00:00:00"}};
-    for (const auto& c : cases) EXPECT_EQ(TournamentStatus::GetRemainingTimeToShow(c.span), c.text) << c.span.count();
+    for (const auto& c : cases)
+        EXPECT_EQ(TournamentStatus::GetRemainingTimeToShow(c.span), c.text) << c.span.count();
 }
 
 constexpr const char* kLost = "You lost this tournament, Register in other tournaments to play";
@@ -77,23 +78,27 @@ const StatusCase kStatusCases[] = {
      "Registrations will close in  00:00:01", "Register"},
     {"OpenRegistered", true, 1, 1, false, 601, "Status : Registration", "Remaining Time : 00:10:01",
      "Registrations will close in  00:00:01", "UnRegister"},
-    {"ClosedRegistered", true, 1, 1, false, 600, "Status : Waiting to start game", "Remaining Time : 00:10:00",
-     "Registrations are closed now, Tournament is starting in  00:10:00", std::nullopt},
-    {"ClosedNotRegistered", false, 1, 1, false, 1, "Status : Waiting to start game", "Remaining Time : 00:00:01",
-     kNotRegistered, std::nullopt},
+    {"ClosedRegistered", true, 1, 1, false, 600, "Status : Waiting to start game",
+     "Remaining Time : 00:10:00", "Registrations are closed now, Tournament is starting in  00:10:00",
+     std::nullopt},
+    {"ClosedNotRegistered", false, 1, 1, false, 1, "Status : Waiting to start game",
+     "Remaining Time : 00:00:01", kNotRegistered, std::nullopt},
     {"StartRegistered", true, 1, 1, false, 0, "Status : Running", "Remaining Time : Running",
      "Entrty will close in 00:02:00", "PLAY"},
     {"LastSecondRegistered", true, 1, 1, false, -119, "Status : Running", "Remaining Time : Running",
      "Entrty will close in 00:00:01", "PLAY"},
-    {"StartNotRegistered", false, 1, 1, false, 0, "Status : Running", "Remaining Time : Running", kNotRegistered,
-     std::nullopt},
-    {"EntryOver", true, 1, 1, false, -120, "Status : Ended", "Remaining Time : Ended", "This tournament is ended",
-     std::nullopt},
+    {"StartNotRegistered", false, 1, 1, false, 0, "Status : Running", "Remaining Time : Running",
+     kNotRegistered, std::nullopt},
+    {"EntryOver", true, 1, 1, false, -120, "Status : Ended", "Remaining Time : Ended",
+     "This tournament is ended", std::nullopt},
     {"NextRound", true, 2, 2, false, 900, "Status : Waiting", "Remaining Time : 00:15:00",
      "Next round starting in 00:15:00", std::nullopt},
-    {"LeftBehind", true, 2, 1, false, 900, "Status : Waiting", "Remaining Time : 00:15:00", kLost, std::nullopt},
-    {"LeftBehindAtStart", true, 2, 1, false, 0, "Status : Running", "Remaining Time : Running", kLost, std::nullopt},
-    {"LostRoundStatus", true, 1, 1, true, 0, "Status : Running", "Remaining Time : Running", kLost, std::nullopt},
+    {"LeftBehind", true, 2, 1, false, 900, "Status : Waiting", "Remaining Time : 00:15:00", kLost,
+     std::nullopt},
+    {"LeftBehindAtStart", true, 2, 1, false, 0, "Status : Running", "Remaining Time : Running", kLost,
+     std::nullopt},
+    {"LostRoundStatus", true, 1, 1, true, 0, "Status : Running", "Remaining Time : Running", kLost,
+     std::nullopt},
     {"LostWhileOpen", true, 1, 1, true, 700, "Status : Registration", "Remaining Time : 00:11:40", kLost,
      std::nullopt},
 };
@@ -145,15 +150,16 @@ TEST(TournamentMatchSetUp, PlayWritesWholeAmountsAndTheJoinWindowLeft) {
 TEST(TournamentRequests, BodiesInTheHostsLayoutsWithEscapedIds) {
     EXPECT_EQ(TournamentRequests::UserBody("1001"), R"({"userId":"1001"})");
     EXPECT_EQ(TournamentRequests::WinnersBody("3"), R"({"tournamentId":"3"})");
-    EXPECT_EQ(TournamentRequests::RegistrationBody("1001", "3"), R"({"userId":"1001", "tournamentId":"3"    })");
+    EXPECT_EQ(TournamentRequests::RegistrationBody("1001", "3"),
+              R"({"userId":"1001", "tournamentId":"3"    })");
     EXPECT_EQ(TournamentRequests::UserBody(R"(1"}, {"x":"\)"), R"({"userId":"1\"}, {\"x\":\"\\"})");
 }
 
 TEST(TournamentListReply, SuccessIsExactlyOneAndRowsReadThroughTheirText) {
     for (const char* reply : {R"({"success":"1"})", R"({"success":1})"})
         EXPECT_TRUE(TournamentListReply::IsSuccess(reply)) << reply;
-    for (const char* reply : {R"({"success":"0"})", R"({"success":"1.0"})", R"({"success":true})", R"({})",
-                              "1", "not json"})
+    for (const char* reply :
+         {R"({"success":"0"})", R"({"success":"1.0"})", R"({"success":true})", R"({})", "1", "not json"})
         EXPECT_FALSE(TournamentListReply::IsSuccess(reply)) << reply;
 
     engine::Logger log;
