@@ -121,6 +121,22 @@ TEST_F(MenuTest, ReferralAmountIsCreditedOnce) {
     EXPECT_NE(StoredPlayer(*app).find(R"("mainWallet":"125")"), std::string::npos);
 }
 
+TEST_F(MenuTest, ALoginRefreshReplyNestedTooDeepIsAServerFailureNotACrash) {
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    for (const std::string& reply : {R"({"status":false,"message":)" + deep + "}",
+                                     R"({"status":true,"result":{"userId":)" + deep + "}}"}) {
+        Reply("/login", reply);
+        StorePlayer("42");
+        const size_t before = Sent("/login");
+        StartGame();
+        Wait(2.2);
+        ASSERT_TRUE(RunUntil([&] { return Sent("/login") > before && MessageScript::instance; }));
+        EXPECT_EQ(MessageScript::instance->descText->GetText(), "Something went wrong on server");
+        EXPECT_EQ(GlobalGameManager::instance->GetPlayerPersonalDetails().userId, "42");
+        StopGame();
+    }
+}
+
 TEST_F(MenuTest, BalanceOnlyRefreshRunsItsCallbackOnlyWhenAccepted) {
     Reply("/login", kAccepted);
     StorePlayer("42");
