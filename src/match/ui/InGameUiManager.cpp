@@ -148,19 +148,26 @@ engine::Node* InGameUiManager::Layer(InGameScreens screenName) const {
 }
 
 void InGameUiManager::ShowScreen(InGameScreens screenName, ScreenParameters otherParameters) {
+    ShowScreen(screenName, std::move(otherParameters), layerCalls_.Take(GetScreenLayer(screenName)));
+}
+
+void InGameUiManager::ShowScreen(InGameScreens screenName, ScreenParameters otherParameters,
+                                 LayerCallOrder::Ticket call) {
     App().Log().Info("screen load game des =" + std::string(NameOf(screenName)));
     ToggleButtonLock(true);
     if (ClearLayer(screenName, otherParameters) == Cleared::SameScreen) {
         // The old screen must be gone before its successor stands in the layer.
-        StartCoroutine(ShowNextFrame(screenName, std::move(otherParameters)));
+        StartCoroutine(ShowNextFrame(screenName, std::move(otherParameters), call));
         return;
     }
     CreateScreen(screenName, otherParameters);
 }
 
-engine::Task InGameUiManager::ShowNextFrame(InGameScreens screenName, ScreenParameters parameters) {
+engine::Task InGameUiManager::ShowNextFrame(InGameScreens screenName, ScreenParameters parameters,
+                                            LayerCallOrder::Ticket call) {
     co_await engine::NextFrame{};
-    ShowScreen(screenName, std::move(parameters));
+    // A later call for this layer has the last word.
+    if (layerCalls_.IsLatest(GetScreenLayer(screenName), call)) ShowScreen(screenName, std::move(parameters), call);
 }
 
 InGameUiManager::Cleared InGameUiManager::ClearLayer(InGameScreens screenName,
@@ -171,10 +178,13 @@ InGameUiManager::Cleared InGameUiManager::ClearLayer(InGameScreens screenName,
     for (const auto& child : layer->Children()) {
         const auto id = ScreenIdOf(*child);
         if (!id) continue;
-        // A screen closed earlier in this frame still counts, so calls made in one frame keep their order.
+        // A screen closed earlier in this frame still stands in the layer, but it is no longer shown.
+        if (child->IsMarkedForDestroy()) {
+            if (result == Cleared::Empty) result = Cleared::OtherScreens;
+            continue;
+        }
         if (*id == screenName) result = Cleared::SameScreen;
         else if (result == Cleared::Empty) result = Cleared::OtherScreens;
-        if (child->IsMarkedForDestroy()) continue;
         if (*id == InGameScreens::SocketMessage)
             SetChildText(*child, ParameterReader(parameters, App().Log(), screenName).Get<std::string>(0));
         child->GetComponent<ScreenScript>()->ToggleScreen(false);
