@@ -1,20 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Numbers as the servers and screens write them: whole numbers read from text, and amounts written
-// with the pattern "0.00".
+// Numbers as the servers and screens write them: whole numbers and amounts read from text, and amounts
+// written with the pattern "0.00".
 class DecimalText {
 public:
+    // Rupees up to which a double still holds every whole paisa exactly (2^53 paise).
+    static constexpr double kMaxAmount = 90'071'992'547'409.0;
+
     // A whole decimal number in 32 bits; surrounding spaces and one leading sign allowed.
     static bool ParseWhole(std::string_view text, int32_t& out);
+    // An amount of rupees: a decimal number ("20", "-5", "20.5", "1e3") of at most kMaxAmount in size,
+    // surrounding spaces and one leading sign allowed. None for anything else, "INF", "NaN" and
+    // amounts too large to add up exactly among them.
+    static std::optional<double> ParseAmount(std::string_view text);
     // At least one integer digit and exactly two decimals, halves rounded away from zero, applied to
     // the number's shortest decimal form (so 2.675 gives "2.68", as a player reads it).
     static std::string TwoDecimals(double value);
     static std::string TwoDecimals(float value);
 
 private:
+    // The text without surrounding spaces and a leading "+"; false when nothing or a second sign is left.
+    static bool StripSign(std::string_view& text);
     static std::string RoundShortest(std::string text);
 };

@@ -1,12 +1,12 @@
 #include "match/ui/InGameUiManager.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <utility>
 
 #include "core/sound/SoundManager.h"
 #include "core/ui/MessageScript.h"
 #include "core/ui/ScreenScript.h"
+#include "core/util/DecimalText.h"
 #include "engine/app/Application.h"
 #include "match/ui/InGameLinks.h"
 #include "match/ui/Join_request_msg.h"
@@ -91,11 +91,7 @@ std::string PlainNumber(double value) {
     return error == std::errc() ? std::string(buffer, end) : "0";
 }
 
-double AmountOf(const std::string& text) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && std::isfinite(value) ? value : 0;
-}
+double AmountOf(const std::string& text) { return DecimalText::ParseAmount(text).value_or(0); }
 
 void PlayClick() {
     if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);

@@ -1,9 +1,7 @@
 #include "menu/login/LoginReply.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/util/DecimalText.h"
 
@@ -74,12 +72,7 @@ std::optional<float> LoginReply::ReferredAmount() const {
 std::optional<std::string> LoginReply::LastSpinDate() const { return Field("lastSpinDate"); }
 
 float LoginReply::Amount(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const float value = std::strtof(begin, &end);
-    if (end == begin || !std::isfinite(value)) return 0;
-    while (*end == ' ') ++end;
-    return *end ? 0 : value;
+    return static_cast<float>(DecimalText::ParseAmount(text).value_or(0));
 }
 
 std::string LoginReply::WalletTotal(const std::string& mainWallet, const std::string& winWallet) {

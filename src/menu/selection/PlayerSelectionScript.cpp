@@ -7,6 +7,7 @@
 #include "core/net/WebServices.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
+#include "core/util/DecimalText.h"
 #include "core/util/Utility.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
@@ -349,7 +350,7 @@ void PlayerSelectionScript::play_button_click(int index) {
         }
         const RoomData& room = roomsList[index];
         // A balance that is not a number buys nothing.
-        const double balance = RoomTable::ParseAmount(game.GetPlayerPersonalDetails().coins).value_or(0);
+        const double balance = DecimalText::ParseAmount(game.GetPlayerPersonalDetails().coins).value_or(0);
         if (room.entryAmount > balance) {
             if (MainMenuController::instance)
                 MainMenuController::instance->ShowMessage(

@@ -101,10 +101,6 @@ TEST_F(RoomTableTest, RowTexts) {
     EXPECT_EQ(RoomTable::GeneralNumber(16), "16");
     EXPECT_EQ(RoomTable::GeneralNumber(17.6), "17.6");
     EXPECT_EQ(RoomTable::GeneralNumber(-0.0), "0");
-    EXPECT_EQ(RoomTable::ParseAmount(" 100.50 "), 100.5);
-    EXPECT_FALSE(RoomTable::ParseAmount("1,000"));
-    EXPECT_FALSE(RoomTable::ParseAmount(""));
-    EXPECT_FALSE(RoomTable::ParseAmount("nan"));
 }
 
 }  // namespace
