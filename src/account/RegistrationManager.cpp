@@ -163,7 +163,8 @@ void RegistrationManager::ShowScreen(RegistrationScreens screenName, LayerCallOr
     else CreatePage(screenName);
 }
 
-engine::Task RegistrationManager::WaitAndShowScreen(RegistrationScreens screenName, LayerCallOrder::Ticket call) {
+engine::Task RegistrationManager::WaitAndShowScreen(RegistrationScreens screenName,
+                                                    LayerCallOrder::Ticket call) {
     co_await engine::NextFrame{};
     // A later page request has the last word.
     if (pageCalls_.IsLatest(ScreenLayers::Layer1, call)) ShowScreen(screenName, call);

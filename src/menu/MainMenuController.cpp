@@ -148,7 +148,8 @@ void MainMenuController::ShowScreen(MainMenuScreens screenName, ScreenParameters
     }
 }
 
-engine::Task MainMenuController::WaitAndShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters,
+engine::Task MainMenuController::WaitAndShowScreen(MainMenuScreens screenName,
+                                                   ScreenParameters otherParameters,
                                                    LayerCallOrder::Ticket call) {
     co_await engine::NextFrame{};
     // A later call for this layer has the last word.

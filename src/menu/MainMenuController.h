@@ -99,7 +99,8 @@ private:
     // 2: a screen of that id is up; 1: the layer holds other screens, or screens already being
     // destroyed (of any id); 0: empty.
     int CheckPreviousScreenStatus(MainMenuScreens screenName);
-    void ShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters, LayerCallOrder::Ticket call);
+    void ShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters,
+                    LayerCallOrder::Ticket call);
     void SpawnScreen(MainMenuScreens screenName, const ScreenParameters& otherParameters);
     engine::Task WaitAndShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters,
                                    LayerCallOrder::Ticket call);

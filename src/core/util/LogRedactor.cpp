@@ -64,9 +64,7 @@ std::string LogRedactor::Redact(const std::vector<std::pair<std::string, std::st
     return out;
 }
 
-std::string LogRedactor::RedactPairs(std::string_view text) {
-    return MaskFormPairs(MaskQuotedPairs(text));
-}
+std::string LogRedactor::RedactPairs(std::string_view text) { return MaskFormPairs(MaskQuotedPairs(text)); }
 
 // "key" : "value" (the closing quote may be missing) or "key": value up to a comma, brace or space.
 // A scan, not a regular expression: a long value must not cost stack.
@@ -120,7 +118,8 @@ std::string LogRedactor::MaskFormPairs(std::string_view in) {
     size_t copied = 0;
     size_t i = 0;
     while (i < in.size()) {
-        const bool separator = std::string_view("&?;").find(in[i]) != std::string_view::npos || IsSpace(in[i]);
+        const bool separator =
+            std::string_view("&?;").find(in[i]) != std::string_view::npos || IsSpace(in[i]);
         size_t key = 0;
         if (i == 0 && pairAt(0)) {
             key = 0;
@@ -153,4 +152,6 @@ size_t LogRedactor::SpacesEnd(std::string_view text, size_t from) {
     return from;
 }
 
-bool LogRedactor::IsSpace(char c) { return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos; }
+bool LogRedactor::IsSpace(char c) {
+    return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
+}

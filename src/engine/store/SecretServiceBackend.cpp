@@ -17,19 +17,18 @@ constexpr auto kCancelGrace = std::chrono::milliseconds(200);  // for a cancelle
 constexpr const char* kDataDir = "dataDir";
 
 const SecretSchema* Schema() {
-    static const SecretSchema schema = {"org.ludo.Credential",
-                                        SECRET_SCHEMA_NONE,
-                                        {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                         {kDataDir, SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                         {nullptr, {}}},
-                                        0,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr};
+    static const SecretSchema schema = {
+        "org.ludo.Credential",
+        SECRET_SCHEMA_NONE,
+        {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {kDataDir, SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &schema;
 }
 
@@ -272,12 +271,13 @@ std::optional<std::string> SecretServiceBackend::ClaimOldSecret(const std::strin
 }
 
 std::vector<SecretItem*> SecretServiceBackend::OldItems(const std::string* name, bool withSecrets) {
-    const int flags = SECRET_SEARCH_ALL | (withSecrets ? SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS : 0);
+    const int flags =
+        SECRET_SEARCH_ALL | (withSecrets ? SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS : 0);
     GAsyncResult* result = CallBounded(
         [&](GCancellable* c, GAsyncReadyCallback cb, gpointer data) {
             GHashTable* attributes = Attributes(name, nullptr);
-            secret_service_search(service_, Schema(), attributes, static_cast<SecretSearchFlags>(flags), c, cb,
-                                  data);
+            secret_service_search(service_, Schema(), attributes, static_cast<SecretSearchFlags>(flags), c,
+                                  cb, data);
             g_hash_table_unref(attributes);
         },
         bound_);
@@ -300,9 +300,9 @@ std::vector<SecretItem*> SecretServiceBackend::OldItems(const std::string* name,
 bool SecretServiceBackend::Delete(const std::vector<SecretItem*>& items) {
     bool ok = true;
     for (SecretItem* item : items) {
-        GAsyncResult* result = CallBounded(
-            [item](GCancellable* c, GAsyncReadyCallback cb, gpointer data) { secret_item_delete(item, c, cb, data); },
-            bound_);
+        GAsyncResult* result = CallBounded([item](GCancellable* c, GAsyncReadyCallback cb,
+                                                  gpointer data) { secret_item_delete(item, c, cb, data); },
+                                           bound_);
         GError* error = nullptr;
         if (result) {
             secret_item_delete_finish(item, result, &error);

@@ -25,7 +25,8 @@ class Logger;
 class SecretServiceBackend : public SecretBackend {
 public:
     static std::unique_ptr<SecretServiceBackend> Connect(const std::string& dataDir, Logger& log,
-                                                         std::chrono::milliseconds bound, std::string* whyNot);
+                                                         std::chrono::milliseconds bound,
+                                                         std::string* whyNot);
     ~SecretServiceBackend() override;
 
     bool Put(const std::string& name, const std::string& secret) override;
@@ -46,7 +47,7 @@ private:
     std::vector<SecretItem*> OldItems(const std::string* name, bool withSecrets);
     bool Delete(const std::vector<SecretItem*>& items);
 
-    std::string dataDir_;              // absolute; part of every key
+    std::string dataDir_;  // absolute; part of every key
     Logger& log_;
     std::chrono::milliseconds bound_;  // longest wait for one call
     SecretService* service_;           // held with a reference

@@ -163,7 +163,8 @@ engine::Task InGameUiManager::ShowNextFrame(InGameScreens screenName, ScreenPara
                                             LayerCallOrder::Ticket call) {
     co_await engine::NextFrame{};
     // A later call for this layer has the last word.
-    if (layerCalls_.IsLatest(GetScreenLayer(screenName), call)) ShowScreen(screenName, std::move(parameters), call);
+    if (layerCalls_.IsLatest(GetScreenLayer(screenName), call))
+        ShowScreen(screenName, std::move(parameters), call);
 }
 
 InGameUiManager::Cleared InGameUiManager::ClearLayer(InGameScreens screenName,

@@ -100,7 +100,8 @@ private:
     Cleared ClearLayer(InGameScreens screenName, const ScreenParameters& parameters);
     void ShowScreen(InGameScreens screenName, ScreenParameters otherParameters, LayerCallOrder::Ticket call);
     void CreateScreen(InGameScreens screenName, const ScreenParameters& parameters);
-    engine::Task ShowNextFrame(InGameScreens screenName, ScreenParameters parameters, LayerCallOrder::Ticket call);
+    engine::Task ShowNextFrame(InGameScreens screenName, ScreenParameters parameters,
+                               LayerCallOrder::Ticket call);
     void ShowOpeningScreens();
     void UnlockButtonEvents();
     void ShowPrize();

@@ -34,7 +34,8 @@ TEST(LogRedactor, MasksSensitiveValuesAndKeepsTheRest) {
 
 TEST(LogRedactor, TextTooDeepOrLongForJsonIsStillMaskedWithoutRecursion) {
     const std::string deep = std::string(100'000, '[');
-    const std::string stored = R"({"userId":)" + deep + R"(,"password":"s3cret","otp":)" + std::string(100'000, '7');
+    const std::string stored =
+        R"({"userId":)" + deep + R"(,"password":"s3cret","otp":)" + std::string(100'000, '7');
     const std::string masked = LogRedactor::Redact(stored);
     EXPECT_EQ(masked.find("s3cret"), std::string::npos);
     EXPECT_NE(masked.find(R"("password":"***","otp":"***")"), std::string::npos);

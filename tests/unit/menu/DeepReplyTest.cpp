@@ -19,9 +19,9 @@ namespace {
 const std::string kDeep = std::string(50'000, '[') + std::string(50'000, ']');
 
 TEST(DeepReplies, LoginRefusalAndIdNestedTooDeepReadAsAnUnreadableReply) {
-    for (const std::string& text : {R"({"status":false,"message":)" + kDeep + "}",
-                                    R"({"status":false,"response":)" + kDeep + "}",
-                                    R"({"status":true,"result":{"userId":)" + kDeep + "}}"}) {
+    for (const std::string& text :
+         {R"({"status":false,"message":)" + kDeep + "}", R"({"status":false,"response":)" + kDeep + "}",
+          R"({"status":true,"result":{"userId":)" + kDeep + "}}"}) {
         const LoginReply reply(text);
         EXPECT_FALSE(reply.Readable());
         EXPECT_FALSE(reply.Accepted());

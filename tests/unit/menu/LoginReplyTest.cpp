@@ -105,12 +105,9 @@ TEST(LoginReply, AWalletThatIsNoFiniteAmountCountsAsUnreadable) {
         const char* main;
         const char* win;
         const char* total;
-    } cases[] = {{"3.4e38", "3.4e38", "0"},
-                 {"340000000000000000000000000000000000000", "0", "0"},
-                 {"INF", "25", "25"},
-                 {"NaN", "NaN", "0"},
-                 {"1e999", "10.5", "10.5"},
-                 {"150", "0.5", "150.5"}};
+    } cases[] = {{"3.4e38", "3.4e38", "0"}, {"340000000000000000000000000000000000000", "0", "0"},
+                 {"INF", "25", "25"},       {"NaN", "NaN", "0"},
+                 {"1e999", "10.5", "10.5"}, {"150", "0.5", "150.5"}};
     for (const auto& c : cases)
         EXPECT_EQ(LoginReply::WalletTotal(c.main, c.win), c.total) << c.main << " + " << c.win;
 }

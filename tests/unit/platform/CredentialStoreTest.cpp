@@ -117,7 +117,8 @@ public:
             ::close(addressPipe[0]);
             const std::string fd = "--print-address=" + std::to_string(addressPipe[1]);
             const std::string config = "--config-file=" + config_.File("bus.conf");
-            ::execlp("dbus-daemon", "dbus-daemon", config.c_str(), "--nofork", "--nopidfile", fd.c_str(), nullptr);
+            ::execlp("dbus-daemon", "dbus-daemon", config.c_str(), "--nofork", "--nopidfile", fd.c_str(),
+                     nullptr);
             ::_exit(127);
         }
         ::close(addressPipe[1]);
@@ -163,9 +164,11 @@ public:
         ::close(input[1]);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!ready_ && std::chrono::steady_clock::now() < until) {
-            ready_ = std::system("dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                                 "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null "
-                                 "| grep -q 'boolean true'") == 0;
+            ready_ =
+                std::system(
+                    "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                    "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null "
+                    "| grep -q 'boolean true'") == 0;
             if (!ready_) ::usleep(50'000);
         }
     }
@@ -188,7 +191,8 @@ private:
 };
 
 TEST(CredentialStoreTest, EachDataDirectoryKeepsItsOwnSecretInTheService) {
-    if (!Installed("dbus-daemon") || !Installed("gnome-keyring-daemon")) GTEST_SKIP() << "needs gnome-keyring";
+    if (!Installed("dbus-daemon") || !Installed("gnome-keyring-daemon"))
+        GTEST_SKIP() << "needs gnome-keyring";
     KeyringService service;
     ASSERT_TRUE(service.Ready());
     const int code = InChild([] {
@@ -208,14 +212,23 @@ TEST(CredentialStoreTest, EachDataDirectoryKeepsItsOwnSecretInTheService) {
 }
 
 TEST(CredentialStoreTest, ASecretStoredByNameAloneIsClaimedOnceByTheFirstDirectoryToAsk) {
-    if (!Installed("dbus-daemon") || !Installed("gnome-keyring-daemon")) GTEST_SKIP() << "needs gnome-keyring";
+    if (!Installed("dbus-daemon") || !Installed("gnome-keyring-daemon"))
+        GTEST_SKIP() << "needs gnome-keyring";
     KeyringService service;
     ASSERT_TRUE(service.Ready());
     const int code = InChild([] {
         // The key as it was before it held the data directory.
-        static const SecretSchema kOldSchema = {
-            "org.ludo.Credential", SECRET_SCHEMA_NONE, {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
-            0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        static const SecretSchema kOldSchema = {"org.ludo.Credential",
+                                                SECRET_SCHEMA_NONE,
+                                                {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
+                                                0,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr};
         auto storeOld = [] {
             return secret_password_store_sync(&kOldSchema, SECRET_COLLECTION_DEFAULT, "Ludo password", "old",
                                               nullptr, nullptr, "name", "password", nullptr);
