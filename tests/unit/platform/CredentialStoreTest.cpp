@@ -190,11 +190,19 @@ private:
     bool ready_ = false;
 };
 
-TEST(CredentialStoreTest, EachDataDirectoryKeepsItsOwnSecretInTheService) {
-    if (!Installed("dbus-daemon") || !Installed("gnome-keyring-daemon"))
-        GTEST_SKIP() << "needs gnome-keyring";
-    KeyringService service;
-    ASSERT_TRUE(service.Ready());
+// Tests against a real Secret Service; skipped where gnome-keyring is not installed.
+class CredentialStoreServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Installed("dbus-daemon") || !Installed("gnome-keyring-daemon"))
+            GTEST_SKIP() << "needs gnome-keyring";
+        service_.emplace();
+        ASSERT_TRUE(service_->Ready());
+    }
+    std::optional<KeyringService> service_;
+};
+
+TEST_F(CredentialStoreServiceTest, EachDataDirectoryKeepsItsOwnSecret) {
     const int code = InChild([] {
         TempDir first, second;
         engine::Logger log;
@@ -211,11 +219,7 @@ TEST(CredentialStoreTest, EachDataDirectoryKeepsItsOwnSecretInTheService) {
     EXPECT_EQ(code, 0);
 }
 
-TEST(CredentialStoreTest, ASecretStoredByNameAloneIsClaimedOnceByTheFirstDirectoryToAsk) {
-    if (!Installed("dbus-daemon") || !Installed("gnome-keyring-daemon"))
-        GTEST_SKIP() << "needs gnome-keyring";
-    KeyringService service;
-    ASSERT_TRUE(service.Ready());
+TEST_F(CredentialStoreServiceTest, ASecretStoredByNameAloneIsClaimedOnceByTheFirstDirectoryToAsk) {
     const int code = InChild([] {
         // The key as it was before it held the data directory.
         static const SecretSchema kOldSchema = {"org.ludo.Credential",
