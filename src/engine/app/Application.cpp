@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/json/JsonText.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -19,9 +20,9 @@ int IntSetting(const Settings& s, const std::string& key, int fallback) {
 
 void ConfigurePermissions(const Settings& s, Permissions& permissions, Logger& log) {
     if (!s.Has("permissions")) return;
-    const auto object = nlohmann::json::parse(s.GetString("permissions"), nullptr, false);
-    if (!object.is_object()) return;
-    for (const auto& [name, value] : object.items()) {
+    const auto object = JsonText::Parse<nlohmann::json>(s.GetString("permissions"));
+    if (!object || !object->is_object()) return;
+    for (const auto& [name, value] : object->items()) {
         auto state = value.is_string() ? Permissions::ParseState(value.get<std::string>()) : std::nullopt;
         if (state) permissions.Set(name, *state);
         else log.Error("settings: permission \"" + name + "\" must be \"grant\", \"deny\" or \"ask\"");
