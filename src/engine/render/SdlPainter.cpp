@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace engine {
 
@@ -19,16 +20,44 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+void SdlPainter::BeginSketch() {
+    sketching_ = true;
+    fingerprint_ = 14695981039346656037ull;
+}
+
+uint64_t SdlPainter::EndSketch() {
+    sketching_ = false;
+    return fingerprint_;
+}
+
+// FNV-1a over the arguments of each call: cheap next to rasterising, and any change of a pixel's source
+// changes some argument.
+void SdlPainter::NoteBytes(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) fingerprint_ = (fingerprint_ ^ bytes[i]) * 1099511628211ull;
+}
+
+// Only for plain values without padding (numbers, pointers, rectangles and colours of floats).
+template <class T>
+void SdlPainter::Note(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    NoteBytes(&value, sizeof value);
+}
+
 SdlPainter::~SdlPainter() {
     for (auto& [radius, texture] : circles_) SDL_DestroyTexture(texture);
 }
 
 void SdlPainter::Clear(Color color) {
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     target_ = {0, 0, w, h};
+    if (sketching_) {
+        Note(target_);
+        return Note(color);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
     SDL_RenderClear(renderer_);
@@ -47,6 +76,11 @@ void SdlPainter::SetTint(SDL_Texture* texture, Color tint, bool opaque) {
 
 void SdlPainter::FillRect(const SDL_FRect& rect, Color color) {
     if (color.a <= 0 || !Visible(rect)) return;
+    if (sketching_) {
+        Note('F');
+        Note(rect);
+        return Note(color);
+    }
     SetDrawColor(color);
     SDL_RenderFillRectF(renderer_, &rect);
 }
@@ -54,6 +88,14 @@ void SdlPainter::FillRect(const SDL_FRect& rect, Color color) {
 void SdlPainter::Picture(SDL_Texture* texture, bool opaque, const PixelQuad& quad, const Rect& part,
                          Color tint) {
     if (tint.a <= 0 || part.width <= 0 || part.height <= 0) return;
+    if (sketching_) {
+        Note('P');
+        Note(texture);
+        Note(opaque);
+        Note(quad);
+        Note(part);
+        return Note(tint);
+    }
     const SDL_FPoint a = quad.At(part.x, part.y);
     const SDL_FPoint b = quad.At(part.x + part.width, part.y + part.height);
     if (quad.AxisAligned()) {
@@ -88,6 +130,13 @@ void SdlPainter::Picture(SDL_Texture* texture, bool opaque, const PixelQuad& qua
 
 void SdlPainter::Fan(SDL_Texture* texture, const PixelQuad& quad, const Vec2* points, int count, Color tint) {
     if (count < 3 || tint.a <= 0 || !Visible(quad.Bounds())) return;
+    if (sketching_) {
+        Note('T');
+        Note(texture);
+        Note(quad);
+        NoteBytes(points, sizeof(Vec2) * static_cast<size_t>(count));
+        return Note(tint);
+    }
     const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     vertices_.clear();
     indices_.clear();
@@ -130,6 +179,12 @@ SDL_Texture* SdlPainter::Circle(int radius) {
 // translucent panel has one even alpha.
 void SdlPainter::RoundedRect(const SDL_FRect& rect, float radius, Color color) {
     if (color.a <= 0 || !Visible(rect)) return;
+    if (sketching_) {
+        Note('R');
+        Note(rect);
+        Note(radius);
+        return Note(color);
+    }
     const SDL_Rect r = PixelQuad::SnapRect(rect);
     const int k = std::min({static_cast<int>(std::lround(radius)), r.w / 2, r.h / 2});
     SDL_Texture* circle = k >= 1 ? Circle(k) : nullptr;
@@ -152,11 +207,13 @@ void SdlPainter::RoundedRect(const SDL_FRect& rect, float radius, Color color) {
 void SdlPainter::PushClip(const SDL_FRect& rect) {
     const SDL_Rect outer = clips_.empty() ? target_ : clips_.back();
     clips_.push_back(Intersect(outer, PixelQuad::SnapRect(rect)));
+    if (sketching_) return Note(clips_.back());
     ApplyClip();
 }
 
 void SdlPainter::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
+    if (sketching_) return Note('p');
     ApplyClip();
 }
 

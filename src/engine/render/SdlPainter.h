@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace engine {
 // The drawing primitives of the scene painter on one SDL renderer: pictures and plain colours placed by a
 // PixelQuad, triangle fans for radial fills, anti-aliased rounded panels, and a stack of clip rectangles
 // for masks. Keeps its scratch buffers and corner textures, so drawing allocates nothing once warm.
+// While sketching it draws nothing and folds every call into a fingerprint instead, so a caller can tell
+// that a frame would come out as the last one without rasterising it.
 class SdlPainter {
 public:
     explicit SdlPainter(SDL_Renderer* renderer);
@@ -37,7 +40,14 @@ public:
     // False when nothing of the rectangle would show through the current clip.
     bool Visible(const SDL_FRect& rect) const;
 
+    // Until EndSketch, calls change no pixel; EndSketch answers the fingerprint of the calls made.
+    void BeginSketch();
+    uint64_t EndSketch();
+
 private:
+    template <class T>
+    void Note(const T& value);
+    void NoteBytes(const void* data, size_t size);
     void SetTint(SDL_Texture* texture, Color tint, bool opaque);
     void SetDrawColor(Color color);
     void ApplyClip();
@@ -50,6 +60,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::map<int, SDL_Texture*> circles_;  // white discs by radius in pixels, for panel corners
+    bool sketching_ = false;
+    uint64_t fingerprint_ = 0;
 };
 
 }  // namespace engine
