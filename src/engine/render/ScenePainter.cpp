@@ -61,15 +61,16 @@ bool ScenePainter::Paint(Application& app, bool onlyIfChanged) {
     queue_.Build(app.GetScene());
     bool draw = true;
     if (onlyIfChanged) {
-        painter_.BeginSketch();
+        painter_.BeginRecording();
         PaintQueue();
-        const Sketch sketch{painter_.EndSketch(), textures_.Revision(), texts_.Revision()};
+        const Sketch sketch{painter_.EndRecording(), textures_.Revision(), texts_.Revision()};
         draw = lastDrawn_ != sketch;
         lastDrawn_ = sketch;
+        if (draw) painter_.Replay();
     } else {
         lastDrawn_.reset();
+        PaintQueue();
     }
-    if (draw) PaintQueue();
     texts_.EndFrame();
     textures_.Collect();
     // What these free was not drawn in this frame, so it changes nothing on screen.

@@ -26,11 +26,11 @@ struct SpriteRef;
 
 // Draws one frame of the scene onto an SDL renderer's target: the letterboxed camera background, world
 // sprites and canvases in drawing order, and inside a canvas every node in tree order (later on top),
-// clipped by masks. Asked to draw only a changed frame, it first sketches the frame (every draw call's
-// arguments and the pixels behind its textures, nothing rasterised) and leaves the target as it is when
-// the sketch matches the last frame drawn: whatever moved, changed colour, text or picture shows up there,
-// without every writer of a transform or a sprite having to say so. Owns the uploads it makes to that
-// renderer; must be destroyed before it.
+// clipped by masks. Asked to draw only a changed frame, it first records the frame's draw calls (their
+// arguments and the revisions of the pixels behind their textures), leaves the target as it is when
+// that sketch matches the last frame drawn, and replays the calls otherwise: whatever moved or changed
+// colour, text or picture shows up there, without every writer of a transform or a sprite having to say
+// so. Owns the uploads it makes to that renderer; must be destroyed before it.
 class ScenePainter {
 public:
     ScenePainter(SDL_Renderer* renderer, Logger& log);

@@ -20,14 +20,44 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-void SdlPainter::BeginSketch() {
-    sketching_ = true;
+void SdlPainter::BeginRecording() {
+    recording_ = true;
     fingerprint_ = 14695981039346656037ull;
+    commands_.clear();
+    points_.clear();
 }
 
-uint64_t SdlPainter::EndSketch() {
-    sketching_ = false;
+uint64_t SdlPainter::EndRecording() {
+    recording_ = false;
     return fingerprint_;
+}
+
+void SdlPainter::Replay() {
+    using Kind = Command::Kind;
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Kind::Clear: Clear(c.color); break;
+            case Kind::Fill: FillRect(c.rect, c.color); break;
+            case Kind::Picture: Picture(c.texture, c.opaque, c.quad, c.part, c.color); break;
+            case Kind::Fan: Fan(c.texture, c.quad, points_.data() + c.firstPoint, c.pointCount, c.color); break;
+            case Kind::Rounded: RoundedRect(c.rect, c.radius, c.color); break;
+            case Kind::PushClip: PushClip(c.rect); break;
+            case Kind::PopClip: PopClip(); break;
+        }
+    }
+}
+
+void SdlPainter::Record(const Command& c) {
+    Note(c.kind);
+    Note(c.texture);
+    Note(c.opaque);
+    Note(c.quad);
+    Note(c.part);
+    Note(c.rect);
+    Note(c.radius);
+    Note(c.color);
+    NoteBytes(points_.data() + c.firstPoint, sizeof(Vec2) * static_cast<size_t>(c.pointCount));
+    commands_.push_back(c);
 }
 
 // FNV-1a over the arguments of each call: cheap next to rasterising, and any change of a pixel's source
@@ -53,9 +83,9 @@ void SdlPainter::Clear(Color color) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     target_ = {0, 0, w, h};
-    if (sketching_) {
+    if (recording_) {
         Note(target_);
-        return Note(color);
+        return Record({.kind = Command::Kind::Clear, .color = color});
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -76,11 +106,7 @@ void SdlPainter::SetTint(SDL_Texture* texture, Color tint, bool opaque) {
 
 void SdlPainter::FillRect(const SDL_FRect& rect, Color color) {
     if (color.a <= 0 || !Visible(rect)) return;
-    if (sketching_) {
-        Note('F');
-        Note(rect);
-        return Note(color);
-    }
+    if (recording_) return Record({.kind = Command::Kind::Fill, .rect = rect, .color = color});
     SetDrawColor(color);
     SDL_RenderFillRectF(renderer_, &rect);
 }
@@ -88,14 +114,13 @@ void SdlPainter::FillRect(const SDL_FRect& rect, Color color) {
 void SdlPainter::Picture(SDL_Texture* texture, bool opaque, const PixelQuad& quad, const Rect& part,
                          Color tint) {
     if (tint.a <= 0 || part.width <= 0 || part.height <= 0) return;
-    if (sketching_) {
-        Note('P');
-        Note(texture);
-        Note(opaque);
-        Note(quad);
-        Note(part);
-        return Note(tint);
-    }
+    if (recording_)
+        return Record({.kind = Command::Kind::Picture,
+                       .texture = texture,
+                       .opaque = opaque,
+                       .quad = quad,
+                       .part = part,
+                       .color = tint});
     const SDL_FPoint a = quad.At(part.x, part.y);
     const SDL_FPoint b = quad.At(part.x + part.width, part.y + part.height);
     if (quad.AxisAligned()) {
@@ -130,12 +155,15 @@ void SdlPainter::Picture(SDL_Texture* texture, bool opaque, const PixelQuad& qua
 
 void SdlPainter::Fan(SDL_Texture* texture, const PixelQuad& quad, const Vec2* points, int count, Color tint) {
     if (count < 3 || tint.a <= 0 || !Visible(quad.Bounds())) return;
-    if (sketching_) {
-        Note('T');
-        Note(texture);
-        Note(quad);
-        NoteBytes(points, sizeof(Vec2) * static_cast<size_t>(count));
-        return Note(tint);
+    if (recording_) {
+        const size_t first = points_.size();
+        points_.insert(points_.end(), points, points + count);
+        return Record({.kind = Command::Kind::Fan,
+                       .texture = texture,
+                       .quad = quad,
+                       .color = tint,
+                       .firstPoint = first,
+                       .pointCount = count});
     }
     const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     vertices_.clear();
@@ -179,12 +207,7 @@ SDL_Texture* SdlPainter::Circle(int radius) {
 // translucent panel has one even alpha.
 void SdlPainter::RoundedRect(const SDL_FRect& rect, float radius, Color color) {
     if (color.a <= 0 || !Visible(rect)) return;
-    if (sketching_) {
-        Note('R');
-        Note(rect);
-        Note(radius);
-        return Note(color);
-    }
+    if (recording_) return Record({.kind = Command::Kind::Rounded, .rect = rect, .radius = radius, .color = color});
     const SDL_Rect r = PixelQuad::SnapRect(rect);
     const int k = std::min({static_cast<int>(std::lround(radius)), r.w / 2, r.h / 2});
     SDL_Texture* circle = k >= 1 ? Circle(k) : nullptr;
@@ -207,13 +230,13 @@ void SdlPainter::RoundedRect(const SDL_FRect& rect, float radius, Color color) {
 void SdlPainter::PushClip(const SDL_FRect& rect) {
     const SDL_Rect outer = clips_.empty() ? target_ : clips_.back();
     clips_.push_back(Intersect(outer, PixelQuad::SnapRect(rect)));
-    if (sketching_) return Note(clips_.back());
+    if (recording_) return Record({.kind = Command::Kind::PushClip, .rect = rect});
     ApplyClip();
 }
 
 void SdlPainter::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    if (sketching_) return Note('p');
+    if (recording_) return Record({.kind = Command::Kind::PopClip});
     ApplyClip();
 }
 
