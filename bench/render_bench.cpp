@@ -41,8 +41,8 @@ void RenderFrame(benchmark::State& state) {
 
 void RenderChangedWindowFrame(benchmark::State& state) {
     auto app = SampleApp(state);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, app->View().WindowWidth(),
-                                                          app->View().WindowHeight(), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, app->View().WindowWidth(), app->View().WindowHeight(), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
     {
         engine::ScenePainter painter(target, app->Log());

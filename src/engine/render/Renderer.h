@@ -6,8 +6,9 @@ namespace engine {
 
 class Application;
 
-// Draws the scene once per frame, or keeps the last picture when nothing on it changed. Implementations: SdlRenderer (window or offscreen surface) and
-// NullRenderer (draws nothing, for headless runs without screenshots).
+// Draws the scene once per frame, or keeps the last picture when nothing on it changed. Implementations:
+// SdlRenderer (window or offscreen surface) and NullRenderer (draws nothing, for headless runs without
+// screenshots).
 class Renderer {
 public:
     virtual ~Renderer() = default;

@@ -39,7 +39,9 @@ void SdlPainter::Replay() {
             case Kind::Clear: Clear(c.color); break;
             case Kind::Fill: FillRect(c.rect, c.color); break;
             case Kind::Picture: Picture(c.texture, c.opaque, c.quad, c.part, c.color); break;
-            case Kind::Fan: Fan(c.texture, c.quad, points_.data() + c.firstPoint, c.pointCount, c.color); break;
+            case Kind::Fan:
+                Fan(c.texture, c.quad, points_.data() + c.firstPoint, c.pointCount, c.color);
+                break;
             case Kind::Rounded: RoundedRect(c.rect, c.radius, c.color); break;
             case Kind::PushClip: PushClip(c.rect); break;
             case Kind::PopClip: PopClip(); break;
@@ -207,7 +209,8 @@ SDL_Texture* SdlPainter::Circle(int radius) {
 // translucent panel has one even alpha.
 void SdlPainter::RoundedRect(const SDL_FRect& rect, float radius, Color color) {
     if (color.a <= 0 || !Visible(rect)) return;
-    if (recording_) return Record({.kind = Command::Kind::Rounded, .rect = rect, .radius = radius, .color = color});
+    if (recording_)
+        return Record({.kind = Command::Kind::Rounded, .rect = rect, .radius = radius, .color = color});
     const SDL_Rect r = PixelQuad::SnapRect(rect);
     const int k = std::min({static_cast<int>(std::lround(radius)), r.w / 2, r.h / 2});
     SDL_Texture* circle = k >= 1 ? Circle(k) : nullptr;

@@ -98,9 +98,8 @@ T* Scene::FindObjectOfType() const {
 
 template <class T>
 T* Scene::FindCachedObjectOfType() const {
-    Behaviour* found = CachedLookup(typeid(T), [](const Scene& scene) -> Behaviour* {
-        return scene.FindObjectOfType<T>();
-    });
+    Behaviour* found =
+        CachedLookup(typeid(T), [](const Scene& scene) -> Behaviour* { return scene.FindObjectOfType<T>(); });
     return static_cast<T*>(found);
 }
 

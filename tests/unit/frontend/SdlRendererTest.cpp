@@ -385,8 +385,10 @@ TEST_F(OffscreenRender, AWindowFrameIsDrawnOnlyWhenWhatItShowsChanged) {
     engine::Node& canvas = NewCanvas();
     auto& photo = sample::AddImage(canvas, "Photo", {0.5f, 0.5f}, {}, {100, 100}, Color::White(),
                                    engine::SpriteRef(std::shared_ptr<const engine::Texture>(texture)));
-    auto& label = sample::AddText(canvas, "Label", {0.5f, 0.5f}, {0, 200}, {400, 100}, "12", 40, Color::White());
-    auto& panel = sample::AddImage(canvas, "Panel", {0.5f, 0.5f}, {0, -200}, {100, 100}, Color::FromHex(0x00ff00));
+    auto& label =
+        sample::AddText(canvas, "Label", {0.5f, 0.5f}, {0, 200}, {400, 100}, "12", 40, Color::White());
+    auto& panel =
+        sample::AddImage(canvas, "Panel", {0.5f, 0.5f}, {0, -200}, {100, 100}, Color::FromHex(0x00ff00));
     Frame();
 
     SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -396,7 +398,10 @@ TEST_F(OffscreenRender, AWindowFrameIsDrawnOnlyWhenWhatItShowsChanged) {
         EXPECT_TRUE(painter.Paint(*app_, true)) << "the first frame";
         EXPECT_FALSE(painter.Paint(*app_, true)) << "nothing changed";
         const std::pair<const char*, std::function<void()>> changes[] = {
-            {"a node moved", [&] { panel.GetNode().SetLocalPosition({10, -200}); }},
+            {"a node moved",
+             [&] {
+                 panel.GetNode().SetLocalPosition({10, -200});
+             }},
             {"a colour", [&] { panel.SetColor(Color::FromHex(0x0000ff)); }},
             {"a text", [&] { label.SetText("13"); }},
             {"a picture's pixels",
