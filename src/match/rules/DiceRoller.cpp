@@ -4,22 +4,21 @@
 
 namespace rules {
 
-namespace {
-DiceNumber OneToFive(engine::Random& random) { return static_cast<DiceNumber>(random.Range(0, 5)); }
-}  // namespace
-
 DiceNumber DiceRoller::Roll(engine::Random& random, int& sixesInRow, bool isBotWinner, bool hasTokenOut) {
+    // One draw of 0..99 is two independent uniform ones: 0..19 for the six and 0..4 for the face.
+    const int hundred = random.Range(0, 100);
+    const auto oneToFive = static_cast<DiceNumber>(hundred % 5);
     if (sixesInRow > 0) {
         --sixesInRow;
-        return OneToFive(random);
+        return oneToFive;
     }
-    const int r = random.Range(0, 20);
-    const bool six = (isBotWinner && hasTokenOut) ? r < 3 : r < 6;
+    const int twenty = hundred / 5;
+    const bool six = (isBotWinner && hasTokenOut) ? twenty < 3 : twenty < 6;
     if (six) {
         ++sixesInRow;
         return DiceNumber::SIX;
     }
-    return OneToFive(random);
+    return oneToFive;
 }
 
 }  // namespace rules
