@@ -1,5 +1,7 @@
 #include "engine/net/SocketIoPacket.h"
 
+#include "engine/net/SocketIoJsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -10,28 +12,11 @@ constexpr int kMaxNesting = 128;             // deeper data would strain recursi
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool NestingWithin(std::string_view json, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 template <class Json>
-std::string Dump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+void DumpInto(std::string& text, const Json& value) {
+    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(text), ' ',
+                                              Json::error_handler_t::replace);
+    writer.dump(value, false, false, 0);
 }
 
 void AppendNamespace(std::string& text, std::string_view nsp) {
@@ -40,14 +25,32 @@ void AppendNamespace(std::string& text, std::string_view nsp) {
     text += ',';
 }
 
+// Event names of this client's protocol are plain ASCII, written as they stand; any other name goes
+// through the library's escaping.
+bool NeedsNoEscaping(std::string_view name) {
+    for (const char c : name)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    return true;
+}
+
+// One string, sized once for the usual small argument, the argument written straight into it.
 template <class Json>
 std::string EncodeEventOf(std::string_view nsp, const std::string& event, const Json& arg) {
-    std::string text = "2";
+    constexpr std::size_t kUsualArgument = 96;
+    std::string text;
+    text.reserve(nsp.size() + event.size() + kUsualArgument);
+    text += '2';
     AppendNamespace(text, nsp);
     text += '[';
-    text += Dump(nlohmann::json(event));
+    if (NeedsNoEscaping(event)) {
+        text += '"';
+        text += event;
+        text += '"';
+    } else {
+        DumpInto(text, Json(event));
+    }
     text += ',';
-    text += Dump(arg);
+    DumpInto(text, arg);
     text += ']';
     return text;
 }
@@ -98,10 +101,9 @@ std::optional<SocketIoPacket> SocketIoPacket::Decode(std::string_view text) {
 
     const bool present = pos < text.size();
     if (present) {
-        const auto json = text.substr(pos);
-        if (!NestingWithin(json, kMaxNesting)) return std::nullopt;
-        packet.data = nlohmann::json::parse(json, nullptr, false);
-        if (packet.data.is_discarded()) return std::nullopt;
+        auto data = SocketIoJsonReader::Read(text.substr(pos), kMaxNesting);
+        if (!data) return std::nullopt;
+        packet.data = std::move(*data);
     }
     if (!DataFits(packet.type, packet.data, present)) return std::nullopt;
     if (packet.type == SocketIoPacketType::Ack && !packet.ackId) return std::nullopt;
@@ -116,7 +118,7 @@ std::string SocketIoPacket::Encode() const {
     }
     AppendNamespace(text, nsp);
     if (ackId) text += std::to_string(*ackId);
-    if (!data.is_null()) text += Dump(data);
+    if (!data.is_null()) DumpInto(text, data);
     return text;
 }
 
