@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/net/SocketIoUtf8.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,8 @@ constexpr std::array<bool, 256> kPlainStringBytes = [] {
     for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
     return plain;
 }();
+
+constexpr std::size_t kUsualArrayLength = 4;  // an event name and its few arguments: one allocation
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -69,13 +73,10 @@ private:
         switch (*p_) {
             case '[': return Array(out);
             case '{': return Object(out);
-            case '"': {
+            case '"':
                 ++p_;
-                std::string text;
-                if (!String(text)) return false;
-                out = std::move(text);
-                return true;
-            }
+                out = json::value_t::string;
+                return String(out.get_ref<std::string&>());
             case 't': return Word("true", true, out);
             case 'f': return Word("false", false, out);
             case 'n': return Word("null", nullptr, out);
@@ -89,6 +90,7 @@ private:
         out = json::array();
         auto& items = out.get_ref<json::array_t&>();
         if (!Consume(']')) {
+            items.reserve(kUsualArrayLength);
             do {
                 items.emplace_back();
                 if (!Value(items.back())) return false;
@@ -138,28 +140,9 @@ private:
         }
     }
 
-    // One well-formed multi-byte UTF-8 sequence: no overlong form, no surrogate, nothing past U+10FFFF.
     bool Utf8Sequence(std::string& s) {
-        const auto byte = [this](int i) { return static_cast<unsigned char>(p_[i]); };
-        const unsigned char lead = byte(0);
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end_ - p_ < length || byte(1) < low || byte(1) > high) return false;
-        for (int i = 2; i < length; ++i)
-            if (byte(i) < 0x80 || byte(i) > 0xBF) return false;
+        const int length = Utf8SequenceLength(p_, end_);
+        if (length == 0) return false;
         s.append(p_, length);
         p_ += length;
         return true;
@@ -272,10 +255,8 @@ private:
 
 }  // namespace
 
-std::optional<nlohmann::json> SocketIoJsonReader::Read(std::string_view text, int maxDepth) {
-    json value;
-    if (!Reader(text, maxDepth).Document(value)) return std::nullopt;
-    return value;
+bool SocketIoJsonReader::Read(std::string_view text, int maxDepth, nlohmann::json& out) {
+    return Reader(text, maxDepth).Document(out);
 }
 
 }  // namespace engine

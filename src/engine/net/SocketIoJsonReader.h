@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -12,7 +11,8 @@ namespace engine {
 // maxDepth, which recursive consumers could not bear. Stateless; one call per packet.
 class SocketIoJsonReader {
 public:
-    static std::optional<nlohmann::json> Read(std::string_view text, int maxDepth);
+    // Reads into out, which is left unspecified when the text is refused (false).
+    static bool Read(std::string_view text, int maxDepth, nlohmann::json& out);
 };
 
 }  // namespace engine

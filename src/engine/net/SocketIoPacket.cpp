@@ -1,6 +1,7 @@
 #include "engine/net/SocketIoPacket.h"
 
 #include "engine/net/SocketIoJsonReader.h"
+#include "engine/net/SocketIoJsonWriter.h"
 
 namespace engine {
 
@@ -12,25 +13,10 @@ constexpr int kMaxNesting = 128;             // deeper data would strain recursi
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-template <class Json>
-void DumpInto(std::string& text, const Json& value) {
-    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(text), ' ',
-                                              Json::error_handler_t::replace);
-    writer.dump(value, false, false, 0);
-}
-
 void AppendNamespace(std::string& text, std::string_view nsp) {
     if (nsp == "/") return;
     text += nsp;
     text += ',';
-}
-
-// Event names of this client's protocol are plain ASCII, written as they stand; any other name goes
-// through the library's escaping.
-bool NeedsNoEscaping(std::string_view name) {
-    for (const char c : name)
-        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
-    return true;
 }
 
 // One string, sized once for the usual small argument, the argument written straight into it.
@@ -42,15 +28,9 @@ std::string EncodeEventOf(std::string_view nsp, const std::string& event, const 
     text += '2';
     AppendNamespace(text, nsp);
     text += '[';
-    if (NeedsNoEscaping(event)) {
-        text += '"';
-        text += event;
-        text += '"';
-    } else {
-        DumpInto(text, Json(event));
-    }
+    SocketIoJsonWriter::AppendString(text, event);
     text += ',';
-    DumpInto(text, arg);
+    SocketIoJsonWriter::Append(text, arg);
     text += ']';
     return text;
 }
@@ -72,7 +52,9 @@ bool DataFits(SocketIoPacketType type, const nlohmann::json& data, bool present)
 
 std::optional<SocketIoPacket> SocketIoPacket::Decode(std::string_view text) {
     if (text.empty() || text[0] < '0' || text[0] > '6') return std::nullopt;
-    SocketIoPacket packet;
+    // Built in place, so the data is never moved on its way out.
+    std::optional<SocketIoPacket> result(std::in_place);
+    SocketIoPacket& packet = *result;
     packet.type = static_cast<SocketIoPacketType>(text[0] - '0');
     std::size_t pos = 1;
 
@@ -101,13 +83,11 @@ std::optional<SocketIoPacket> SocketIoPacket::Decode(std::string_view text) {
 
     const bool present = pos < text.size();
     if (present) {
-        auto data = SocketIoJsonReader::Read(text.substr(pos), kMaxNesting);
-        if (!data) return std::nullopt;
-        packet.data = std::move(*data);
+        if (!SocketIoJsonReader::Read(text.substr(pos), kMaxNesting, packet.data)) return std::nullopt;
     }
     if (!DataFits(packet.type, packet.data, present)) return std::nullopt;
     if (packet.type == SocketIoPacketType::Ack && !packet.ackId) return std::nullopt;
-    return packet;
+    return result;
 }
 
 std::string SocketIoPacket::Encode() const {
@@ -118,7 +98,7 @@ std::string SocketIoPacket::Encode() const {
     }
     AppendNamespace(text, nsp);
     if (ackId) text += std::to_string(*ackId);
-    if (!data.is_null()) DumpInto(text, data);
+    if (!data.is_null()) SocketIoJsonWriter::Append(text, data);
     return text;
 }
 

@@ -11,22 +11,27 @@ namespace {
 using engine::SocketIoJsonReader;
 using nlohmann::json;
 
+bool Reads(const std::string& text, int maxDepth) {
+    json out;
+    return SocketIoJsonReader::Read(text, maxDepth, out);
+}
+
 // The library's own parser is the reference: the same texts taken, the same values and number kinds.
 void ExpectSameAsLibrary(const std::string& text) {
     SCOPED_TRACE(text);
     const json expected = json::parse(text, nullptr, false);
-    const auto read = SocketIoJsonReader::Read(text, 128);
-    ASSERT_EQ(read.has_value(), !expected.is_discarded());
-    if (!read) return;
-    EXPECT_EQ(*read, expected);
-    EXPECT_EQ(read->type(), expected.type());
-    EXPECT_EQ(read->dump(), expected.dump());
+    json read;
+    ASSERT_EQ(SocketIoJsonReader::Read(text, 128, read), !expected.is_discarded());
+    if (expected.is_discarded()) return;
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(read.type(), expected.type());
+    EXPECT_EQ(read.dump(), expected.dump());
 }
 
 }  // namespace
 
 TEST(SocketIoJsonReader, TakesWhatTheLibraryTakes) {
-    for (const std::string text : {
+    for (const std::string text : std::vector<std::string>{
              R"(["tick",123])", R"( [ "move" , { "seat" : 2 , "move" : [12,18] } , "₹ 50" ] )", "[]", "{}",
              "[[],{}]", R"({"a":1,"a":2})", "true", "false", "null", "0", "-0", "12", "-12",
              "18446744073709551615", "18446744073709551616", "-9223372036854775808", "-9223372036854775809",
@@ -38,7 +43,7 @@ TEST(SocketIoJsonReader, TakesWhatTheLibraryTakes) {
 }
 
 TEST(SocketIoJsonReader, RefusesWhatTheLibraryRefuses) {
-    for (const std::string text : {
+    for (const std::string text : std::vector<std::string>{
              "", " ", "[", "]", "[1,]", "[,1]", "{\"a\"}", "{\"a\":}", "{a:1}", "{\"a\":1,}", "[1 2]", "01",
              "-", "-a", "1.", ".5", "1e", "1e+", "+1", "1e400", "-1e400", "tru", "truex", "nul", "[1]x",
              "\"abc", "\"\\x\"", "\"\\u12\"", "\"\\u12G4\"", "\"\\ud83d\"", "\"\\ud83d\\u0041\"", "\"\\ude00\"",
@@ -56,11 +61,11 @@ TEST(SocketIoJsonReader, BoundsNesting) {
         for (int i = 0; i < depth; ++i) text += "{\"a\":";
         return text + "1" + std::string(depth, '}');
     };
-    EXPECT_TRUE(SocketIoJsonReader::Read(nested(64), 64));
-    EXPECT_FALSE(SocketIoJsonReader::Read(nested(65), 64));
-    EXPECT_TRUE(SocketIoJsonReader::Read("[" + nestedObjects(63) + "]", 64));
-    EXPECT_FALSE(SocketIoJsonReader::Read("[" + nestedObjects(64) + "]", 64));
+    EXPECT_TRUE(Reads(nested(64), 64));
+    EXPECT_FALSE(Reads(nested(65), 64));
+    EXPECT_TRUE(Reads("[" + nestedObjects(63) + "]", 64));
+    EXPECT_FALSE(Reads("[" + nestedObjects(64) + "]", 64));
     // Far deeper than any stack would bear is refused, not a crash.
-    EXPECT_FALSE(SocketIoJsonReader::Read(nested(1'000'000), 64));
-    EXPECT_FALSE(SocketIoJsonReader::Read(std::string(1'000'000, '['), 64));
+    EXPECT_FALSE(Reads(nested(1'000'000), 64));
+    EXPECT_FALSE(Reads(std::string(1'000'000, '['), 64));
 }
