@@ -13,9 +13,9 @@ public:
     explicit Random(uint64_t seed) { Seed(seed); }
     // Whole number in [minInclusive, maxExclusive); a range of one number takes no draw.
     int Range(int minInclusive, int maxExclusive) {
-        if (maxExclusive - static_cast<int64_t>(minInclusive) <= 1) return minInclusive;
-        return minInclusive + static_cast<int>(Below(static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) -
-                                                                           minInclusive)));
+        const int64_t span = static_cast<int64_t>(maxExclusive) - minInclusive;
+        if (span <= 1) return minInclusive;
+        return static_cast<int>(minInclusive + static_cast<int64_t>(Below(static_cast<uint64_t>(span))));
     }
     // Real number in [minInclusive, maxInclusive].
     float Range(float minInclusive, float maxInclusive);
