@@ -173,6 +173,9 @@ bool HeadlessDriver::Execute(const std::string& command, const std::string& rest
         if (rest.empty()) return failure.what = "screenshot needs a file", false;
         if (!app_.GetRenderer().SaveScreenshot(rest, error))
             return failure.what = "screenshot: " + error, false;
+        // A picture for people to judge must not hide a text cut by its rectangle.
+        if (const auto overflows = app_.GetRenderer().TextOverflows(); !overflows.empty())
+            return failure.what = "screenshot: a text does not fit its rectangle at " + overflows.front(), false;
         return true;
     }
     failure.what = "unknown command \"" + command + "\"";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
     // Keeps the display from sleeping while the game runs; nothing to do without a window.
     virtual void KeepScreenAwake() {}
+    // Paths of the drawn texts that did not fit their rectangles (each logged once when found).
+    virtual std::vector<std::string> TextOverflows() const { return {}; }
 };
 
 class NullRenderer : public Renderer {

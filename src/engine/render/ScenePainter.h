@@ -7,6 +7,7 @@
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SdlTextureCache.h"
+#include "engine/render/TextFitCheck.h"
 
 namespace engine {
 
@@ -27,7 +28,8 @@ struct SpriteRef;
 // clipped by masks. Owns the uploads it makes to that renderer; must be destroyed before it.
 class ScenePainter {
 public:
-    ScenePainter(SDL_Renderer* renderer, Logger& log);
+    // Drawn texts are measured against their rectangles by `fit`.
+    ScenePainter(SDL_Renderer* renderer, Logger& log, TextFitCheck& fit);
 
     void Paint(Application& app);
 
@@ -61,6 +63,7 @@ private:
     SdlTextureCache textures_;
     SdlTextCache texts_;
     DrawQueue queue_;
+    TextFitCheck& fit_;
     Application* app_ = nullptr;  // the application being painted, during Paint only
 };
 
