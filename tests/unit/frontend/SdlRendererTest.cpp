@@ -1,11 +1,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "FrontEndTestSupport.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 
@@ -373,3 +375,22 @@ TEST(OffscreenScreenshot, ExplainsWhyItCannotBeTaken) {
 }
 
 }  // namespace
+
+// A text too big for its rectangle is reported once by its path, however often it is drawn; one that
+// fits is not.
+TEST_F(OffscreenRender, ATextTooBigForItsRectangleIsReportedOnceByItsPath) {
+    NewCamera();
+    engine::Node& canvas = NewCanvas();
+    engine::UiBuilder::Child(canvas, "Fits").Size({300, 60}).At({0, 200}).Label("Cancel", 34);
+    engine::UiBuilder::Child(canvas, "Button").Size({200, 60}).At({0, -200});
+    engine::UiBuilder::Child(*canvas.Find("Button"), "Text").Stretch().Label("Add Balance", 34, Color::White(),
+                                                                             engine::TextAlign::Center, true);
+    engine::Logger::Capture capture(app_->Log());
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer_->TextOverflows(), std::vector<std::string>{"Button/Text"});
+    EXPECT_EQ(std::count_if(capture.Lines().begin(), capture.Lines().end(),
+                            [](const std::string& l) { return l.find("Button/Text") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(capture.Contains("text: \"Add Balance\" at Button/Text needs")) << capture.Lines().size();
+}
