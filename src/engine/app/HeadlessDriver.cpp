@@ -175,7 +175,8 @@ bool HeadlessDriver::Execute(const std::string& command, const std::string& rest
             return failure.what = "screenshot: " + error, false;
         // A picture for people to judge must not hide a text cut by its rectangle.
         if (const auto overflows = app_.GetRenderer().TextOverflows(); !overflows.empty())
-            return failure.what = "screenshot: a text does not fit its rectangle at " + overflows.front(), false;
+            return failure.what = "screenshot: a text does not fit its rectangle at " + overflows.front(),
+                   false;
         return true;
     }
     failure.what = "unknown command \"" + command + "\"";
@@ -237,7 +238,7 @@ std::vector<Button*> HeadlessDriver::ButtonsBoundTo(const std::string& event) co
 }
 
 std::optional<Vec2> HeadlessDriver::Reach(Selectable& target, Node& part, const std::string& label,
-                                         Failure& failure) {
+                                          Failure& failure) {
     app_.ApplyLayout();
     auto* rect = part.GetRectTransform();
     if (!rect) return failure.what = label + " has no rectangle to tap", std::nullopt;
@@ -245,10 +246,8 @@ std::optional<Vec2> HeadlessDriver::Reach(Selectable& target, Node& part, const 
     const Scene& scene = app_.GetScene();
     if (app_.Ui().HitTest(scene, at) == &target) return at;
     Node* top = app_.Ui().PointerTarget(scene, at);
-    if (!top || !UiEventSystem::CatchesPointer(part, at))
-        failure.what = label + " catches no pointer";
-    else
-        failure.what = label + " is covered by " + SceneQuery::DisplayPath(*top);
+    if (!top || !UiEventSystem::CatchesPointer(part, at)) failure.what = label + " catches no pointer";
+    else failure.what = label + " is covered by " + SceneQuery::DisplayPath(*top);
     return std::nullopt;
 }
 
@@ -268,14 +267,15 @@ bool HeadlessDriver::Press(const std::string& event, Failure& failure) {
     Failure firstMiss;
     for (Button* b : candidates) {
         Failure miss;
-        if (auto at = Reach(*b, b->GetNode(), SceneQuery::DisplayPath(b->GetNode()), miss)) reachable.emplace_back(b, *at);
+        if (auto at = Reach(*b, b->GetNode(), SceneQuery::DisplayPath(b->GetNode()), miss))
+            reachable.emplace_back(b, *at);
         else if (firstMiss.what.empty()) firstMiss = miss;
     }
     if (reachable.empty()) return failure = firstMiss, false;
     if (reachable.size() > 1)
-        return failure.what = "event \"" + event + "\" is ambiguous: " +
-                              SceneQuery::DisplayPath(reachable[0].first->GetNode()) + ", " +
-                              SceneQuery::DisplayPath(reachable[1].first->GetNode()),
+        return failure.what = "event \"" + event +
+                              "\" is ambiguous: " + SceneQuery::DisplayPath(reachable[0].first->GetNode()) +
+                              ", " + SceneQuery::DisplayPath(reachable[1].first->GetNode()),
                false;
     TapAt(reachable.front().second);
     return true;

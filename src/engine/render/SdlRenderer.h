@@ -46,7 +46,7 @@ private:
     bool PrepareOffscreen(int width, int height, std::string& error);
 
     Logger& log_;
-    TextFitCheck textFit_;  // before the painters that use it
+    TextFitCheck textFit_;        // before the painters that use it
     Application* app_ = nullptr;  // the owner, known from the first frame
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;

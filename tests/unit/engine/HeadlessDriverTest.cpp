@@ -147,7 +147,11 @@ TEST_F(DriverTest, TapsReachOnlyWhatAFingerReaches) {
     int sends = 0;
     send.GetComponent<Button>()->AddListener([&sends] { ++sends; });
     UiBuilder::Child(send, "Text").Stretch().Label("Send");
-    UiBuilder::Child(login, "Caption").Size({300, 60}).At({0, 100}).Label("Log in").OnClick("caption", [](auto&) {});
+    UiBuilder::Child(login, "Caption")
+        .Size({300, 60})
+        .At({0, 100})
+        .Label("Log in")
+        .OnClick("caption", [](auto&) {});
     EXPECT_EQ(Run("tap Send/Text\n"), 0) << out.str();  // a label passes the tap to its button
     EXPECT_EQ(sends, 1);
 

@@ -383,8 +383,9 @@ TEST_F(OffscreenRender, ATextTooBigForItsRectangleIsReportedOnceByItsPath) {
     engine::Node& canvas = NewCanvas();
     engine::UiBuilder::Child(canvas, "Fits").Size({300, 60}).At({0, 200}).Label("Cancel", 34);
     engine::UiBuilder::Child(canvas, "Button").Size({200, 60}).At({0, -200});
-    engine::UiBuilder::Child(*canvas.Find("Button"), "Text").Stretch().Label("Add Balance", 34, Color::White(),
-                                                                             engine::TextAlign::Center, true);
+    engine::UiBuilder::Child(*canvas.Find("Button"), "Text")
+        .Stretch()
+        .Label("Add Balance", 34, Color::White(), engine::TextAlign::Center, true);
     engine::Logger::Capture capture(app_->Log());
     Frame();
     Frame();
