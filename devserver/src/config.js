@@ -23,7 +23,7 @@ const DEFAULTS = Object.freeze({
   lives: 3, // lives of a player; one is lost on each turn that times out
   bots: true, // fill public and tournament tables with bots after the wait
   botWinner: false, // sent to players as "isBotWinner"
-  spinWheelMinutes: 1440,
+  spinWheelMinutes: 1440, // interval of the daily spin that "/getSettings" reports and "/transferamount" enforces
   tournamentRoundGapSeconds: 900, // pause between the end of a round and the start of the next
   tournamentJoinSeconds: 120, // how long after a round's start players may join it
   minWithdraw: 100,
@@ -55,6 +55,7 @@ const FLAGS = [
   ['--lives N', 'lives', 'number', 'lives per player'],
   ['--no-bots', 'bots', 'off', 'never seat bots'],
   ['--bot-winner', 'botWinner', 'flag', 'tell players "isBotWinner" Yes'],
+  ['--spin-minutes N', 'spinWheelMinutes', 'number', 'minutes between two spins of the wheel'],
   ['--round-gap S', 'tournamentRoundGapSeconds', 'number', 'seconds between tournament rounds'],
   ['--scrypt-cost N', 'scryptCost', 'number', 'scrypt cost parameter (power of two)'],
   ['--quiet', 'quiet', 'flag', 'no log lines per request and event'],

@@ -11,6 +11,9 @@ const { Lobby } = require('./http/lobby');
 const { Wallet } = require('./http/wallet');
 const { Payments } = require('./http/payments');
 const { Control } = require('./http/control');
+const { TournamentControl } = require('./http/tournamentControl');
+const { RequestRecorder } = require('./http/RequestRecorder');
+const { ReplyRules } = require('./http/ReplyRules');
 const { MatchServer } = require('./match/MatchServer');
 
 const ROLES = [
@@ -25,13 +28,15 @@ class DevServer {
     this.config = config;
     this.log = log;
     this.store = new Store({ file: config.stateFile, log });
-    const services = { store: this.store, config, log };
+    const services = { store: this.store, config, log, requests: new RequestRecorder(), replies: new ReplyRules() };
     const withdrawals = new Withdrawals(services);
     this.tournaments = new Tournaments(services);
     this.match = new MatchServer({ ...services, tournaments: this.tournaments });
     this.hosts = Object.fromEntries(ROLES.map(([name]) => [name, new Host(name, services)]));
     const { api, tournament, payment, payment2 } = this.hosts;
-    new Control({ ...services, match: this.match, tournaments: this.tournaments }).register(api);
+    new Control({ ...services, match: this.match, tournaments: this.tournaments, hostNames: Object.keys(this.hosts) }).register(api);
+    // After Control: its loopback guard covers these hooks too.
+    new TournamentControl({ tournaments: this.tournaments }).register(api);
     new Accounts(services).register(api);
     new Lobby(services).register(api);
     new Wallet({ ...services, withdrawals }).register(api);

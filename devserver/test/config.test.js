@@ -9,12 +9,13 @@ const { startServer } = require('./helpers');
 
 test('command line: flags, settings file and refusals', () => {
   assert.deepEqual(parseArgs(['--help']), { help: true });
-  const { config } = parseArgs(['--api-port', '0', '--eio3', '--no-bots', '--turn-time', '2.5', '--access-token', '']);
+  const { config } = parseArgs(['--api-port', '0', '--eio3', '--no-bots', '--turn-time', '2.5', '--access-token', '', '--spin-minutes', '5']);
   assert.equal(config.apiPort, 0);
   assert.equal(config.eio3, true);
   assert.equal(config.bots, false);
   assert.equal(config.turnSeconds, 2.5);
   assert.equal(config.accessToken, '');
+  assert.equal(config.spinWheelMinutes, 5);
   assert.equal(config.tournamentPort, DEFAULTS.tournamentPort);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'devserver-'));
   const file = path.join(dir, 'settings.json');

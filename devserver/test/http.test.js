@@ -185,3 +185,56 @@ test('REST hosts', async (t) => {
     assert.match(terms.type, /text\/html/);
   });
 });
+
+test('the spin interval, the win and loss totals, and the direct routes with the token', async (t) => {
+  const ctx = await startServer({ spinWheelMinutes: 30 });
+  t.after(() => ctx.server.stop());
+  const { api } = ctx;
+  const form = (o) => new URLSearchParams(o);
+
+  await t.test('"/getSettings" reports the interval and "/transferamount" keeps to it', async () => {
+    const user = await makeUser(ctx, '9876500010');
+    assert.deepEqual((await api('/getSettings', {})).result, [{ spinWheelTimer: 30 }]);
+    const spin = () => api('/transferamount', form({ amount: '1', userId: user.userId, name: 'x' }));
+    assert.equal((await spin()).success, 1);
+    assert.equal((await spin()).success, 0);
+    await api('/__control/user', { userId: user.userId, lastSpinAgoSeconds: 29 * 60 });
+    assert.equal((await spin()).success, 0, 'the interval has not passed');
+    await api('/__control/user', { userId: user.userId, lastSpinAgoSeconds: 30 * 60 + 1 });
+    assert.equal((await spin()).success, 1);
+  });
+
+  await t.test('"/login" reports the totals the hook sets', async () => {
+    const user = await makeUser(ctx, '9876500011');
+    assert.equal((await api('/__control/user', { userId: user.userId, totalWin: 7, totalLoss: '3' })).status, true);
+    const login = await api('/login', { email: user.mobile, password: 'secret', LoginType: 'phone', deviceId: 'd' });
+    assert.deepEqual([login.result.totalWin, login.result.totalLoss], [7, 3]);
+    for (const totalWin of [-1, 1.5, 'many']) assert.equal((await api('/__control/user', { userId: user.userId, totalWin })).httpStatus, 400);
+  });
+
+  await t.test('the routes the client posts directly also take the access token', async () => {
+    const sender = await makeUser(ctx, '9876500012', { mainWallet: '100', winWallet: '300' });
+    const receiver = await makeUser(ctx, '9876500013', { referalCode: sender.referalCode });
+    await api('/__control/kyc', { userId: sender.userId, state: 'Verified' });
+    await api('/resendOtp', { mobile: sender.mobile });
+    await api('/OtpVerify', { mobile: sender.mobile, otp: '1234' });
+    const picture = new FormData();
+    picture.append('userid', sender.userId);
+    picture.append('file', new Blob([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0])], { type: 'image/png' }), 'file.png');
+    const cases = [
+      ['/transferamount', form({ amount: '1', userId: sender.userId, name: 'x' }), (r) => r.success === 1],
+      ['/updateName', form({ user_id: sender.userId, name: 'Asha' }), (r) => r.success === 1],
+      ['/updateimage', picture, (r) => r.msg === 'file saved successfully'],
+      ['/changePasswordv1', form({ user_id: sender.userId, newPassword: 'newpass', confirmPassword: 'newpass' }), (r) => r.success === 1],
+      ['/withdraw', form({ user_id: sender.userId, type: 'upi', upi_id: 'asha@bank', bank_account_no: '', bank_ifsc_code: '', bank_account_name: '', amount: '200' }), (r) => r.success === 1],
+      ['/transferAmountBitweenUsers', form({ senderId: sender.userId, recieverId: receiver.userId, amount: '20' }), (r) => r.success === 1],
+    ];
+    await api('/__control/requests/clear', {});
+    for (const [path, body, accepted] of cases) {
+      const reply = await api(path, body); // the helper sends the token
+      assert.ok(accepted(reply), `${path}: ${JSON.stringify(reply)}`);
+    }
+    const recorded = (await api('/__control/requests', undefined, { method: 'GET' })).requests;
+    assert.deepEqual(recorded.map((r) => [r.path, r.tokenMatched]), cases.map(([path]) => [path, true]));
+  });
+});

@@ -30,9 +30,9 @@ test('a busy server keeps only the newest events', () => {
   recorder.watch(socket);
   recorder.bind('s1', '7');
   for (let i = 0; i < 3999; i++) socket.conn.emit('packet', { type: 'message', data: `2["n",${i}]` });
-  assert.equal(recorder.received('7').length, 3999);
+  assert.equal(recorder.received({ userId: '7' }).length, 3999);
   socket.conn.emit('packet', { type: 'message', data: '2["n",3999]' });
-  const kept = recorder.received('7');
+  const kept = recorder.received({ userId: '7' });
   assert.equal(kept.length, 2000);
   assert.deepEqual([kept[0].args, kept[1999].args], ['2000', '3999']);
 });

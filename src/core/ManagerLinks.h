@@ -52,9 +52,8 @@ public:
     virtual void MatchClientResumeGame() {}
 
     // Back handlers of single screens; false when the handler is not alive. Those of the friends mode,
-    // the profile, the tournaments and the wallet (PlayWithFriendsModeManager, PlayerProfileMenuHandller,
-    // TournamentManager, PayoutManagementScript.walletScreen, WalletManager) have no live body until
-    // their screens exist.
+    // the profile and the wallet (PlayWithFriendsModeManager, PlayerProfileMenuHandller,
+    // PayoutManagementScript.walletScreen, WalletManager) have no live body until their screens exist.
     virtual bool PlayWithFriendsModeManagerOnClickOnBackKey() { return false; }
     virtual bool RegistrationManagerOnClickOnBackButtonForRegistrationScreens() { return false; }
     virtual bool PlayerProfileMenuHandllerOnClickOnBackKey() { return false; }

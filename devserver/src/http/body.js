@@ -47,14 +47,14 @@ async function readBody(req) {
   if (type.startsWith('multipart/form-data')) {
     const parsed = parseMultipart(raw, req.headers['content-type']);
     if (!parsed) throw new BadRequest('Request body is not a valid multipart form');
-    return parsed;
+    return { ...parsed, bytes: raw.length };
   }
   const text = raw.toString('utf8');
   if (type.startsWith('application/x-www-form-urlencoded')) {
-    return { fields: Object.fromEntries(new URLSearchParams(text)), files: {} };
+    return { fields: Object.fromEntries(new URLSearchParams(text)), files: {}, bytes: raw.length };
   }
-  if (text.trim() === '') return { fields: {}, files: {} };
-  return { fields: parseJsonObject(text), files: {} };
+  if (text.trim() === '') return { fields: {}, files: {}, bytes: raw.length };
+  return { fields: parseJsonObject(text), files: {}, bytes: raw.length };
 }
 
 // Typed access to the fields of one request.

@@ -1,7 +1,8 @@
 'use strict';
 // Test hooks under /__control/, answered only to loopback peers: reset, users, balances, KYC
 // states, dropped or refused sockets, pushed events, tournament clocks, fixed bot dice, stand-ins at
-// waiting tables and the events the match server received.
+// waiting tables, the events the match server received, the REST requests the hosts received and
+// the canned replies and faults of the next requests of a path.
 const { BadRequest } = require('./body');
 const { hashPassword } = require('../state/passwords');
 const { newUser, emptyKyc } = require('../state/users');
@@ -35,9 +36,25 @@ function numberField(fields, name, { min = 0, max = 86400 } = {}) {
   return n;
 }
 
+function wholeNumberField(fields, name, limits) {
+  const n = numberField(fields, name, limits);
+  if (!Number.isInteger(n)) throw new BadRequest(`Field "${name}" must be a whole number`);
+  return n;
+}
+
+// A socket hook names a user, a connection, or both.
+function socketTarget(fields) {
+  const who = { userId: fields.text('userId'), socketId: fields.text('socketId', { max: 64 }) };
+  if (!who.userId && !who.socketId) throw new BadRequest('Missing field "userId" or "socketId"');
+  return who;
+}
+
 class Control {
-  constructor({ store, config, match, tournaments, log }) {
+  constructor({ store, config, match, tournaments, log, requests, replies, hostNames }) {
     this.store_ = store;
+    this.requests_ = requests;
+    this.replies_ = replies;
+    this.hostNames_ = hostNames;
     this.config_ = config;
     this.match_ = match;
     this.tournaments_ = tournaments;
@@ -83,6 +100,9 @@ class Control {
     user.blocked = boolField(fields, 'blocked', user.blocked);
     if (fields.has('deviceId')) user.deviceId = fields.text('deviceId');
     if (fields.has('referredAmt')) user.referredAmt = amountField(fields, 'referredAmt');
+    for (const key of ['totalWin', 'totalLoss']) {
+      if (fields.has(key)) user[key] = wholeNumberField(fields, key, { max: 1e9 });
+    }
     if (fields.has('lastSpinAgoSeconds')) user.lastSpinAt = Date.now() - numberField(fields, 'lastSpinAgoSeconds', { max: 1e9 }) * 1000;
     this.store_.changed();
     return { status: true, user: this.view_(user) };
@@ -119,6 +139,33 @@ class Control {
     return { status: true, kyc: user.kyc };
   }
 
+  host_(fields) {
+    const name = fields.text('host', { required: true });
+    if (!this.hostNames_.includes(name)) throw new BadRequest(`Field "host" must be one of ${this.hostNames_.join(', ')}`);
+    return name;
+  }
+
+  // One of: a canned reply (`status` and/or `body`), the real reply late (`delaySeconds`), or `drop`.
+  reply({ fields }) {
+    const host = this.host_(fields);
+    const path = fields.text('path', { required: true, max: 1000 });
+    if (!path.startsWith('/')) throw new BadRequest('Field "path" must start with /');
+    const count = fields.has('count') ? wholeNumberField(fields, 'count', { min: 1, max: 10000 }) : 1;
+    const drop = boolField(fields, 'drop', false);
+    const delayed = fields.has('delaySeconds');
+    const canned = fields.has('status') || fields.has('body');
+    if (drop + delayed + canned !== 1) throw new BadRequest('Give one of "status" and "body", "delaySeconds" or "drop"');
+    const rule = { count };
+    if (drop) rule.drop = true;
+    else if (delayed) rule.delaySeconds = numberField(fields, 'delaySeconds', { max: 600 });
+    else {
+      rule.status = fields.has('status') ? wholeNumberField(fields, 'status', { min: 100, max: 599 }) : 200;
+      rule.body = fields.has('body') ? fields.raw('body') : '';
+    }
+    this.replies_.set(host, path, rule);
+    return { status: true, rule: { host, path, ...rule } };
+  }
+
   register(host) {
     const router = host.app;
     router.use('/__control', (req, res, next) => {
@@ -128,6 +175,8 @@ class Control {
     host.post('/__control/reset', () => {
       this.match_.reset();
       this.store_.reset();
+      this.requests_.clear();
+      this.replies_.clear();
       this.log_.always('control', 'state reset');
       return { status: true };
     });
@@ -140,23 +189,33 @@ class Control {
     });
     host.post('/__control/balance', (c) => this.balance(c));
     host.post('/__control/kyc', (c) => this.kyc(c));
-    host.post('/__control/drop', ({ fields }) => ({ status: true, dropped: this.match_.dropUser(fields.text('userId', { required: true })) }));
+    host.post('/__control/drop', ({ fields }) => ({ status: true, dropped: this.match_.drop(socketTarget(fields)) }));
     host.post('/__control/refuse', ({ fields }) => {
       this.match_.refuseConnections(numberField(fields, 'seconds'));
       return { status: true };
     });
     host.post('/__control/push', ({ fields }) => {
-      const userId = fields.text('userId', { required: true });
+      const who = socketTarget(fields);
       const event = fields.text('event', { required: true, max: 64 });
       const args = fields.has('args') ? fields.raw('args') : [];
       if (!Array.isArray(args)) throw new BadRequest('Field "args" must be a list');
-      return { status: true, sockets: this.match_.push(userId, event, args) };
+      return { status: true, sockets: this.match_.push(who, event, args) };
     });
-    host.get('/__control/received', ({ fields }) => ({
-      status: true, received: this.match_.recorder.received(fields.text('userId', { required: true })),
-    }));
+    host.get('/__control/received', ({ fields }) => ({ status: true, received: this.match_.recorder.received(socketTarget(fields)) }));
     host.post('/__control/received/clear', ({ fields }) => {
-      this.match_.recorder.clear(fields.text('userId'));
+      this.match_.recorder.clear({ userId: fields.text('userId'), socketId: fields.text('socketId', { max: 64 }) });
+      return { status: true };
+    });
+    host.get('/__control/requests', ({ fields }) => ({
+      status: true, requests: this.requests_.requests({ host: fields.text('host'), path: fields.text('path', { max: 1000 }) }),
+    }));
+    host.post('/__control/requests/clear', () => {
+      this.requests_.clear();
+      return { status: true };
+    });
+    host.post('/__control/reply', (c) => this.reply(c));
+    host.post('/__control/reply/clear', () => {
+      this.replies_.clear();
       return { status: true };
     });
     host.post('/__control/tournament', ({ fields }) => {

@@ -88,15 +88,24 @@ class MatchServer {
     this.refuseUntil_ = Date.now() + seconds * 1000;
   }
 
-  dropUser(userId) {
-    const sockets = [...(this.sockets_.get(userId) ?? [])];
+  // The connected sockets a test hook names: the one of `socketId` (also before any identity), or
+  // every socket of `userId`. With both, the socket counts only while it speaks for that user.
+  socketsOf_({ userId, socketId }) {
+    if (!socketId) return [...(this.sockets_.get(userId) ?? [])];
+    const socket = this.io?.sockets.sockets.get(socketId);
+    return socket && (!userId || socket.data.userId === userId) ? [socket] : [];
+  }
+
+  drop(who) {
+    const sockets = this.socketsOf_(who);
     for (const socket of sockets) socket.disconnect(true);
     return sockets.length;
   }
 
-  push(userId, event, args) {
-    this.io.to(`user:${userId}`).emit(event, ...args);
-    return this.sockets_.get(userId)?.size ?? 0;
+  push(who, event, args) {
+    const sockets = this.socketsOf_(who);
+    for (const socket of sockets) socket.emit(event, ...args);
+    return sockets.length;
   }
 
   fixBotDice(faces, repeat) {

@@ -35,6 +35,10 @@ function splitEvent(packet) {
   return { event, args: rest.slice(1) };
 }
 
+function sentBy(entry, { userId, socketId }) {
+  return (!userId || entry.sender.userId === userId) && (!socketId || entry.sender.socketId === socketId);
+}
+
 class Recorder {
   constructor() {
     this.events_ = []; // { sender, event, args }, oldest first
@@ -64,15 +68,16 @@ class Recorder {
     else this.senders_.set(socketId, { socketId, userId });
   }
 
-  received(userId) {
+  // What `userId` sent, or what connection `socketId` sent (as whichever user), or both at once.
+  received(who) {
     return this.events_
-      .filter((e) => e.sender.userId === userId)
+      .filter((e) => sentBy(e, who))
       .map((e) => ({ socketId: e.sender.socketId, event: e.event, args: e.args }));
   }
 
-  // Forgets what `userId` sent, or everything without one.
-  clear(userId) {
-    this.events_ = userId ? this.events_.filter((e) => e.sender.userId !== userId) : [];
+  // Forgets what `userId` and/or `socketId` sent, or everything without either.
+  clear(who = {}) {
+    this.events_ = who.userId || who.socketId ? this.events_.filter((e) => !sentBy(e, who)) : [];
   }
 
   add_(entry) {

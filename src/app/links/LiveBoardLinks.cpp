@@ -23,6 +23,7 @@ void LiveBoardLinks::SetMatchDetails(const MatchDetails& matchDetails) {
 PlayerPersonalDetails LiveBoardLinks::GetPlayerPersonalDetails() {
     return State() ? State()->GetPlayerPersonalDetails() : PlayerPersonalDetails{};
 }
+engine::SpriteRef LiveBoardLinks::OwnPicture() { return GlobalGameManager::userProfileSprite; }
 bool LiveBoardLinks::IsTimerGame() { return State() && State()->istimer_game; }
 std::vector<std::string> LiveBoardLinks::PlayersName() {
     return State() ? State()->playersName : std::vector<std::string>{};

@@ -9,6 +9,7 @@ public:
     MatchDetails& GetMatchDetails() override;
     void SetMatchDetails(const MatchDetails& matchDetails) override;
     PlayerPersonalDetails GetPlayerPersonalDetails() override;
+    engine::SpriteRef OwnPicture() override;
     bool IsTimerGame() override;
     std::vector<std::string> PlayersName() override;
     void SetIsLoadingFirstTime(bool isLoadingFirstTime) override;

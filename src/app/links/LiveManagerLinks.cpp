@@ -6,6 +6,7 @@
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
+#include "menu/tournament/TournamentManager.h"
 
 // Each body reaches its target through the class's `instance`.
 
@@ -79,5 +80,10 @@ void LiveManagerLinks::MatchClientResumeGame() {
 bool LiveManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens() {
     if (!RegistrationManager::instance) return false;
     RegistrationManager::instance->OnClickOnBackButtonForRegistrationScreens();
+    return true;
+}
+bool LiveManagerLinks::TournamentManagerOnClickOnBackButton() {
+    if (!TournamentManager::instance) return false;
+    TournamentManager::instance->OnClickOnBackButton();
     return true;
 }

@@ -28,4 +28,5 @@ public:
     void InGameManagerStopGame() override;
     void MatchClientResumeGame() override;
     bool RegistrationManagerOnClickOnBackButtonForRegistrationScreens() override;
+    bool TournamentManagerOnClickOnBackButton() override;
 };

@@ -24,10 +24,10 @@ public:
     }
     virtual void SetMatchDetails(const MatchDetails& /*matchDetails*/) {}
     virtual PlayerPersonalDetails GetPlayerPersonalDetails() { return {}; }
-    virtual bool IsTimerGame() { return false; }  // istimer_game
-    virtual std::vector<std::string> PlayersName() {
-        return {};
-    }  // names entered in the pass-and-play set-up
+    virtual engine::SpriteRef OwnPicture() { return {}; }  // userProfileSprite
+    virtual bool IsTimerGame() { return false; }           // istimer_game
+    // The names entered in the pass-and-play set-up.
+    virtual std::vector<std::string> PlayersName() { return {}; }
     virtual void SetIsLoadingFirstTime(bool /*isLoadingFirstTime*/) {}
     // GlobalGameManager.tokenmoving: no live body until the online sync adds the flag it reads.
     virtual void SetTokenMoving(bool /*tokenmoving*/) {}

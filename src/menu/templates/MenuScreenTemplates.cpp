@@ -9,6 +9,7 @@
 #include "menu/templates/InfoScreenTemplate.h"
 #include "menu/templates/OverlayScreenTemplate.h"
 #include "menu/templates/SplashScreenTemplate.h"
+#include "menu/tournament/TournamentScreenTemplate.h"
 
 std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplates::All() {
     std::array<engine::Template, MainMenuController::kScreenCount> screens;
@@ -29,6 +30,7 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
     set(MainMenuScreens::FetchingData,
         OverlayScreenTemplate::Make(MainMenuScreens::FetchingData, "Fetching your data..."));
     set(MainMenuScreens::LudoMenu, GameMenuTemplate::Make());
+    set(MainMenuScreens::Tournament, TournamentScreenTemplate::Make());
     set(MainMenuScreens::Notifications,
         InfoScreenTemplate::Make(MainMenuScreens::Notifications, "Notifications",
                                  "You have no new notifications."));
