@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,6 @@
 #include "menu/home/MenuHandller.h"
 #include "menu/home/ModeCardsTemplate.h"
 #include "menu/home/SideMenuTemplate.h"
-#include "menu/templates/MenuBackdrop.h"
 
 namespace {
 

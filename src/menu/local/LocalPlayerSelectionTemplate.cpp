@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiBuilder.h"
 #include "menu/local/LocalPlayerSelectionScript.h"
-#include "menu/templates/MenuBackdrop.h"
 
 namespace {
 
