@@ -8,6 +8,9 @@
 #include "account/forgot_password_controller.h"
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
+#include "core/net/replies/LoginReply.h"
+#include "core/net/replies/ServerReply.h"
+#include "core/net/replies/StartupReplies.h"
 #include "core/net/requests/LoginData.h"
 #include "core/net/requests/OTPData.h"
 #include "core/net/requests/RegistrationData.h"
@@ -24,9 +27,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "menu/MainMenuController.h"
-#include "menu/login/LoginReply.h"
-#include "menu/login/ServerReply.h"
-#include "menu/login/StartupReplies.h"
 
 namespace {
 
