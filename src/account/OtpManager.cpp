@@ -38,7 +38,8 @@ void OtpManager::Awake() {
         Discription->SetText("Please type verification code sent \n  to " +
                              GlobalGameManager::instance->GetPlayerPersonalDetails().mobileNo);
     for (size_t i = 0; i < numPadbuttons.size(); ++i)
-        if (numPadbuttons[i]) numPadbuttons[i]->AddListener([this, i] { OnClickOnNumber(static_cast<int>(i)); });
+        if (numPadbuttons[i])
+            numPadbuttons[i]->AddListener([this, i] { OnClickOnNumber(static_cast<int>(i)); });
     if (BackButton) BackButton->AddListener([this] { OnClickOnBack(); });
     if (resend_button) resend_button->AddListener([this] { resend_btn_click(); });
     SetOtp(OTP);
@@ -51,7 +52,8 @@ void OtpManager::resend_btn_click() {
 }
 
 void OtpManager::OnClickBak() {
-    if (RegistrationManager::instance) RegistrationManager::instance->ShowScreen(RegistrationScreens::ChangeMobile);
+    if (RegistrationManager::instance)
+        RegistrationManager::instance->ShowScreen(RegistrationScreens::ChangeMobile);
 }
 
 void OtpManager::OnClickOnNumber(int number) {

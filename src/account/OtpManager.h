@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::Button> resend_button;
     std::vector<engine::Ref<engine::Text>> OTPTexts;  // one cell per digit: their number is the OTP length
     std::vector<engine::Ref<engine::Button>> numPadbuttons;  // button i enters the digit i
-    engine::Ref<engine::InputField> numInput;                 // the page's "Otp", read by its submission
+    engine::Ref<engine::InputField> numInput;                // the page's "Otp", read by its submission
     engine::Ref<engine::Text> Discription;
     engine::Ref<engine::Button> BackButton;  // deletes the last digit
 

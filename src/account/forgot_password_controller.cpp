@@ -4,21 +4,25 @@
 #include "account/RegistrationManager.h"
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
+#include "core/net/replies/ServerReply.h"
 #include "core/net/requests/OTPData.h"
 #include "core/sound/SoundManager.h"
 #include "engine/app/Application.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/InputField.h"
 #include "menu/MainMenuController.h"
-#include "menu/login/ServerReply.h"
 
 namespace {
 
-std::string TextOf(const engine::Ref<engine::InputField>& field) { return field ? field->GetText() : std::string(); }
+std::string TextOf(const engine::Ref<engine::InputField>& field) {
+    return field ? field->GetText() : std::string();
+}
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-std::string MessageOf(const ServerReply& reply) { return ServerReply::NotNull(&reply.Root(), "message").value_or(""); }
+std::string MessageOf(const ServerReply& reply) {
+    return ServerReply::NotNull(&reply.Root(), "message").value_or("");
+}
 
 }  // namespace
 
@@ -67,15 +71,19 @@ void forgot_password_controller::varify_otp() {
     if (!WebServices::instance) return;
     ShowLoading();
     WebServices::instance->SendRequest(
-        RequestType::OtpVerification, RequestBody(OTPData{.mobile = TextOf(mobile_no), .otp = otp}), true, true,
+        RequestType::OtpVerification, RequestBody(OTPData{.mobile = TextOf(mobile_no), .otp = otp}), true,
+        true,
         [self = engine::Ref<forgot_password_controller>(this)](RequestType type, const std::string& reply,
                                                                bool showError, const std::string& error) {
-            if (self && self->IsActiveAndEnabled()) self->OnServerResponseFound(type, reply, showError, error);
+            if (self && self->IsActiveAndEnabled())
+                self->OnServerResponseFound(type, reply, showError, error);
         });
 }
 
-void forgot_password_controller::OnServerResponseFound(RequestType requestCode, const std::string& serverResponse,
-                                                       bool isShowErrorMessage, const std::string& errorMessage) {
+void forgot_password_controller::OnServerResponseFound(RequestType requestCode,
+                                                       const std::string& serverResponse,
+                                                       bool isShowErrorMessage,
+                                                       const std::string& errorMessage) {
     if (requestCode != RequestType::OtpVerification) return;
     HideLoading();
     if (!errorMessage.empty()) {
@@ -129,7 +137,8 @@ void forgot_password_controller::OnChangePasswordReply(const std::string& server
     }
     const std::string message = MessageOf(reply);
     if (Contains(message, "Password updated successfully.")) {
-        if (RegistrationManager::instance) RegistrationManager::instance->ShowScreen(RegistrationScreens::Login);
+        if (RegistrationManager::instance)
+            RegistrationManager::instance->ShowScreen(RegistrationScreens::Login);
     } else {
         ShowMessage(message);
     }
@@ -137,12 +146,14 @@ void forgot_password_controller::OnChangePasswordReply(const std::string& server
 
 void forgot_password_controller::ShowLoading() {
     waiting_ = true;
-    if (MainMenuController::instance) MainMenuController::instance->ShowScreen(MainMenuScreens::LoadingScreen);
+    if (MainMenuController::instance)
+        MainMenuController::instance->ShowScreen(MainMenuScreens::LoadingScreen);
 }
 
 void forgot_password_controller::HideLoading() {
     waiting_ = false;
-    if (MainMenuController::instance) MainMenuController::instance->DestroyScreen(MainMenuScreens::LoadingScreen);
+    if (MainMenuController::instance)
+        MainMenuController::instance->DestroyScreen(MainMenuScreens::LoadingScreen);
 }
 
 void forgot_password_controller::ShowMessage(const std::string& text) {

@@ -43,8 +43,8 @@ public:
     void OnClickOnButton(const std::string& eventName);
     void varify_otp();
     void change_password_click();
-    void OnServerResponseFound(RequestType requestCode, const std::string& serverResponse, bool isShowErrorMessage,
-                               const std::string& errorMessage);
+    void OnServerResponseFound(RequestType requestCode, const std::string& serverResponse,
+                               bool isShowErrorMessage, const std::string& errorMessage);
 
 private:
     enum class Step { Mobile, Otp, NewPassword };

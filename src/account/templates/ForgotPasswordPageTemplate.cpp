@@ -15,9 +15,9 @@ using Parts = AccountPageParts;
 
 // One later step: a hidden panel with the hint in place of the page's subline, a card for its
 // fields, and its button bound to the controller.
-engine::UiBuilder StepPanel(engine::Node& root, forgot_password_controller& controller, const std::string& name,
-                           const std::string& hint, float cardHeight, const std::string& caption,
-                           const std::string& event) {
+engine::UiBuilder StepPanel(engine::Node& root, forgot_password_controller& controller,
+                            const std::string& name, const std::string& hint, float cardHeight,
+                            const std::string& caption, const std::string& event) {
     auto panel = engine::UiBuilder::Child(root, name).Stretch().Active(false);
     engine::UiBuilder::Child(panel, "Hint")
         .Size({600, 44})
@@ -27,9 +27,10 @@ engine::UiBuilder StepPanel(engine::Node& root, forgot_password_controller& cont
     Parts::Card(panel, {640, cardHeight}, {0, cardY});
     Parts::Raised(panel, "Submit", caption, "Buttons/green", {420, 104}, {0, cardY - cardHeight / 2 - 90})
         .GetButton()
-        .Bind(event, [handle = engine::Ref<forgot_password_controller>(&controller)](const std::string& name) {
-            if (handle) handle->OnClickOnButton(name);
-        });
+        .Bind(event,
+              [handle = engine::Ref<forgot_password_controller>(&controller)](const std::string& name) {
+                  if (handle) handle->OnClickOnButton(name);
+              });
     return panel;
 }
 
@@ -57,9 +58,10 @@ engine::Template ForgotPasswordPageTemplate::Make() {
                 auto change = StepPanel(root, controller, "ChangePassword", "Choose a new password", 290,
                                         "UPDATE PASSWORD", "change_password");
                 controller.change_password_screen = &change.GetNode();
-                controller.new_password =
-                    &Parts::Input(change, "new_password", "New password", engine::ContentType::Password, 32, 200);
-                controller.confirm_password = &Parts::Input(change, "confirm_password", "Confirm new password",
-                                                            engine::ContentType::Password, 32, 90);
+                controller.new_password = &Parts::Input(change, "new_password", "New password",
+                                                        engine::ContentType::Password, 32, 200);
+                controller.confirm_password =
+                    &Parts::Input(change, "confirm_password", "Confirm new password",
+                                  engine::ContentType::Password, 32, 90);
             }};
 }

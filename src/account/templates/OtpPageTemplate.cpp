@@ -30,7 +30,8 @@ engine::Button& PadKey(engine::Node& pad, const std::string& name, const std::st
 
 void BuildCells(engine::Node& root, OtpManager& pad) {
     // The field is the row behind the cells; the cells show its digits, so its own text is not drawn.
-    auto& field = AccountPageParts::Input(root, "Otp", "", engine::ContentType::IntegerNumber, kOtpLength, 210);
+    auto& field =
+        AccountPageParts::Input(root, "Otp", "", engine::ContentType::IntegerNumber, kOtpLength, 210);
     field.readOnly = true;
     field.textColor = engine::Color::Clear();
     pad.numInput = &field;
@@ -51,7 +52,8 @@ void BuildPad(engine::Node& root, OtpManager& pad) {
     keys.Fill(engine::Color::White().WithAlpha(0.96f), 28);
     keys.GetImage().raycastTarget = false;
     auto at = [](int column, int row) {
-        return engine::Vec2{-184.0f + 184.0f * static_cast<float>(column), 138.0f - 92.0f * static_cast<float>(row)};
+        return engine::Vec2{-184.0f + 184.0f * static_cast<float>(column),
+                            138.0f - 92.0f * static_cast<float>(row)};
     };
     for (int digit = 0; digit <= 9; ++digit) {
         const bool zero = digit == 0;
@@ -64,12 +66,16 @@ void BuildPad(engine::Node& root, OtpManager& pad) {
 
 void BuildResend(engine::Node& root, OtpManager& pad) {
     // An outlined pill: the outline and the caption take the countdown's colours.
-    auto resend = engine::UiBuilder::Child(root, "Resend").Size({300, 76}).At({-90, -370}).Fill(engine::Color::Black(), 38);
+    auto resend = engine::UiBuilder::Child(root, "Resend")
+                      .Size({300, 76})
+                      .At({-90, -370})
+                      .Fill(engine::Color::Black(), 38);
     auto& button = resend.GetNode().AddComponent<engine::Button>();
     auto face = engine::UiBuilder::Child(resend, "Face").Stretch(4, 4, 4, 4).Fill(engine::Color::White(), 34);
     face.GetImage().raycastTarget = false;
-    auto caption = engine::UiBuilder::Child(resend, "Text").Stretch().Label("RESEND OTP", 30, engine::Color::Black(),
-                                                                            engine::TextAlign::Center, true);
+    auto caption = engine::UiBuilder::Child(resend, "Text")
+                       .Stretch()
+                       .Label("RESEND OTP", 30, engine::Color::Black(), engine::TextAlign::Center, true);
     pad.resend_button = &button;
     pad.resend_button_image = &resend.GetImage();
     pad.resend_button_text = &caption.GetText();
