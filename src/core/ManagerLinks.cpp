@@ -6,9 +6,10 @@
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
+#include "menu/tournament/TournamentManager.h"
 
 // Each body reaches its target through the class's `instance`. The screens not built yet (friends mode,
-// profile, tournaments, wallet) have no target: their bodies name the call they stand for and answer
+// profile, wallet) have no target: their bodies name the call they stand for and answer
 // as for a target that is not alive.
 
 // GlobalGameManager::instance
@@ -83,8 +84,11 @@ bool ManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens(
 }
 // PlayerProfileMenuHandller::instance->OnClickOnBackKey()
 bool ManagerLinks::PlayerProfileMenuHandllerOnClickOnBackKey() { return false; }
-// TournamentManager::instance->OnClickOnBackButton()
-bool ManagerLinks::TournamentManagerOnClickOnBackButton() { return false; }
+bool ManagerLinks::TournamentManagerOnClickOnBackButton() {
+    if (!TournamentManager::instance) return false;
+    TournamentManager::instance->OnClickOnBackButton();
+    return true;
+}
 // PayoutManagementScript::instance->walletScreen->ActiveInHierarchy()
 bool ManagerLinks::PayoutWalletScreenActive() { return false; }
 // WalletManager::instance->OnClickOnBack()

@@ -14,6 +14,7 @@
 #include "core/state/GlobalGameManager.h"
 #include "core/ui/MessageScript.h"
 #include "core/ui/ScreenScript.h"
+#include "core/util/DecimalText.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "menu/home/MenuHandller.h"
@@ -415,8 +416,8 @@ void MainMenuController::OnReferralCreditReply(float amount, const std::string& 
     }
     GlobalGameManager& game = Game();
     PlayerPersonalDetails& player = game.GetPlayerPersonalDetails();
-    player.coins = LoginReply::GeneralNumber(amount + LoginReply::Amount(player.coins));
-    player.mainWallet = LoginReply::GeneralNumber(amount + LoginReply::Amount(player.mainWallet));
+    player.coins = DecimalText::GeneralNumber(amount + DecimalText::FloatOrZero(player.coins));
+    player.mainWallet = DecimalText::GeneralNumber(amount + DecimalText::FloatOrZero(player.mainWallet));
     game.SetPlayerPersonalDetails(game.GetPlayerPersonalDetails());
     UpdateAllTexts();
 }

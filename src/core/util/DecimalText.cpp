@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -49,4 +51,51 @@ std::string DecimalText::RoundShortest(std::string text) {
     // An amount that rounds to nothing reads as zero, not minus zero.
     if (negative && out.find_first_not_of("0.") != std::string::npos) out.insert(out.begin(), '-');
     return out;
+}
+
+std::string DecimalText::GeneralNumber(float value) {
+    if (value == 0) return "0";  // also for -0
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+    return text;
+}
+
+std::string DecimalText::GeneralNumber(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";  // also for -0
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+float DecimalText::FloatOrZero(std::string_view text) {
+    const std::string copy(text);
+    const char* begin = copy.c_str();
+    char* end = nullptr;
+    const float value = std::strtof(begin, &end);
+    if (end == begin || !std::isfinite(value)) return 0;
+    while (*end == ' ') ++end;
+    return *end ? 0 : value;
+}
+
+std::optional<int64_t> DecimalText::ParsePaise(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    const auto dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (whole.empty() || whole.size() > 15 || !digits(whole) || !digits(fraction)) return std::nullopt;
+    if (dot != std::string_view::npos && fraction.empty()) return std::nullopt;
+    if (fraction.size() > 2) {
+        if (fraction.substr(2).find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+        fraction = fraction.substr(0, 2);
+    }
+    int64_t paise = 0;
+    for (char c : whole) paise = paise * 10 + (c - '0');
+    paise *= 100;
+    if (!fraction.empty()) paise += (fraction[0] - '0') * 10 + (fraction.size() > 1 ? fraction[1] - '0' : 0);
+    return paise;
 }

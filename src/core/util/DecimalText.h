@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Numbers as the servers and screens write them: whole numbers read from text, and amounts written
-// with the pattern "0.00".
+// Numbers as the servers and screens write them: whole numbers and amounts read from text, amounts
+// written with the pattern "0.00" or in the general number form.
 class DecimalText {
 public:
     // A whole decimal number in 32 bits; surrounding spaces and one leading sign allowed.
@@ -14,6 +15,15 @@ public:
     // the number's shortest decimal form (so 2.675 gives "2.68", as a player reads it).
     static std::string TwoDecimals(double value);
     static std::string TwoDecimals(float value);
+    // The general number form, no fixed decimals: a 32-bit amount with up to 7 significant digits
+    // ("150.5", "1234568"), a 64-bit one in its shortest exact form ("17.6"); zero (also -0) is "0".
+    static std::string GeneralNumber(float value);
+    static std::string GeneralNumber(double value);
+    // A decimal amount as a 32-bit float; trailing spaces allowed. Text that is no number counts as 0.
+    static float FloatOrZero(std::string_view text);
+    // A decimal amount in whole paise, exactly: digits with at most two decimals (more only when they
+    // are zeros), surrounding spaces allowed. None for anything else, negative amounts included.
+    static std::optional<int64_t> ParsePaise(std::string_view text);
 
 private:
     static std::string RoundShortest(std::string text);

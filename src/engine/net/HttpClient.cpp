@@ -198,6 +198,9 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             t.headers = curl_slist_append(t.headers, line.c_str());
         }
 
+        // curl silently resends a request whose reused connection closed before any reply; a POST
+        // may already have been acted on (a payment), so it always opens its own connection.
+        if (r.kind != HttpRequest::Kind::Get) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
         switch (r.kind) {
             case HttpRequest::Kind::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
             case HttpRequest::Kind::PostRaw: {

@@ -7,6 +7,7 @@
 #include "core/net/WebServices.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
+#include "core/util/DecimalText.h"
 #include "core/util/Utility.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
@@ -304,12 +305,12 @@ engine::Node* PlayerSelectionScript::SpawnRow(int index) {
         SetChildActive(&row, "time_img", true);
         SetChildActive(&row, "time", true);
         SetChildText(row, "Player", players + " Player");
-        SetChildText(row, "winamt", kRupee + RoomTable::GeneralNumber(room.winningAmount));
-        SetChildText(row, "Entry", kRupee + RoomTable::GeneralNumber(room.entryAmount));
+        SetChildText(row, "winamt", kRupee + DecimalText::GeneralNumber(room.winningAmount));
+        SetChildText(row, "Entry", kRupee + DecimalText::GeneralNumber(room.entryAmount));
         if (IsFriendsRoomKind()) SetChildText(row, "mode", room.mode);
     } else {
-        SetChildText(row, "winamt", RoomTable::GeneralNumber(room.winningAmount));
-        SetChildText(row, "Entry", RoomTable::GeneralNumber(room.entryAmount));
+        SetChildText(row, "winamt", DecimalText::GeneralNumber(room.winningAmount));
+        SetChildText(row, "Entry", DecimalText::GeneralNumber(room.entryAmount));
         SetChildActive(&row, "time_img", false);
         SetChildActive(&row, "time", false);
     }

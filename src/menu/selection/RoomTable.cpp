@@ -39,13 +39,6 @@ std::string RoomTable::TimeText(std::string_view roomTime) {
     return std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s";
 }
 
-std::string RoomTable::GeneralNumber(double value) {
-    if (value == 0 || !std::isfinite(value)) return "0";  // also for -0
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-}
-
 std::optional<double> RoomTable::ParseAmount(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return std::nullopt;

@@ -14,6 +14,7 @@
 #include "menu/templates/InfoScreenTemplate.h"
 #include "menu/templates/OverlayScreenTemplate.h"
 #include "menu/templates/SplashScreenTemplate.h"
+#include "menu/tournament/TournamentScreenTemplate.h"
 
 std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplates::All() {
     std::array<engine::Template, MainMenuController::kScreenCount> screens;
@@ -35,6 +36,7 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
     set(MainMenuScreens::FetchingData,
         OverlayScreenTemplate::Make(MainMenuScreens::FetchingData, "Fetching your data..."));
     set(MainMenuScreens::LudoMenu, GameMenuTemplate::Make());
+    set(MainMenuScreens::Tournament, TournamentScreenTemplate::Make());
     set(MainMenuScreens::Notifications, NotificationsTemplate::Make());
     set(MainMenuScreens::HowToPlay, HowToPlayTemplate::Make());
     set(MainMenuScreens::AssetStore, StoreScreenTemplate::Make());

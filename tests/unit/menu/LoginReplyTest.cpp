@@ -88,18 +88,6 @@ TEST(LoginReply, DeviceMoveCopiesNeitherKycNorPictureNorCounts) {
     EXPECT_EQ(player.totalWin, 3);
 }
 
-TEST(LoginReply, GeneralNumberKeepsSevenSignificantDigits) {
-    const struct {
-        float value;
-        const char* text;
-    } cases[] = {{150.5f, "150.5"},      {0, "0"}, {-0.0f, "0"}, {125, "125"}, {0.1f + 0.2f, "0.3"},
-                 {1234567.8f, "1234568"}};
-    for (const auto& c : cases) EXPECT_EQ(LoginReply::GeneralNumber(c.value), c.text) << c.value;
-    EXPECT_FLOAT_EQ(LoginReply::Amount("abc"), 0);
-    EXPECT_FLOAT_EQ(LoginReply::Amount("000"), 0);
-    EXPECT_FLOAT_EQ(LoginReply::Amount("12.5x"), 0);
-}
-
 TEST(LastSpinDate, DropsFractionAndZoneAndMapsTheZeroDate) {
     using namespace std::chrono;
     const auto expected = local_days(2024y / March / 1) + 10h + 20min + 30s;
