@@ -3,13 +3,14 @@
 #include "account/RegistrationManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "match/board/InGameManager.h"
+#include "match/friends/PlayWithFriendsModeManager.h"
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
 #include "menu/tournament/TournamentManager.h"
 
-// Each body reaches its target through the class's `instance`. The screens not built yet (friends mode,
-// profile, wallet) have no target: their bodies name the call they stand for and answer
+// Each body reaches its target through the class's `instance`. The screens not built yet (profile,
+// wallet) have no target: their bodies name the call they stand for and answer
 // as for a target that is not alive.
 
 // GlobalGameManager::instance
@@ -75,8 +76,11 @@ void ManagerLinks::MatchClientResumeGame() {
     if (SocketController::instance) SocketController::instance->OnResumeGame();
 }
 
-// PlayWithFriendsModeManager::instance->OnClickOnBackKey()
-bool ManagerLinks::PlayWithFriendsModeManagerOnClickOnBackKey() { return false; }
+bool ManagerLinks::PlayWithFriendsModeManagerOnClickOnBackKey() {
+    if (!PlayWithFriendsModeManager::instance) return false;
+    PlayWithFriendsModeManager::instance->OnClickOnBackKey();
+    return true;
+}
 bool ManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens() {
     if (!RegistrationManager::instance) return false;
     RegistrationManager::instance->OnClickOnBackButtonForRegistrationScreens();

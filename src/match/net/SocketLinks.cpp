@@ -1,14 +1,15 @@
 #include "match/net/SocketLinks.h"
 
+#include "core/ManagerLinks.h"
 #include "core/net/WebServices.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/ui/Text.h"
 #include "match/board/InGameManager.h"
+#include "match/friends/PlayWithFriendsModeManager.h"
+#include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 
-// The bodies reach their targets through `instance`. Those marked "not built yet" stand for a call into
-// a class still to come: its target is never alive, so the body answers exactly that until it is
-// replaced by the call through the class's `instance`.
+// The bodies reach their targets through `instance`; a target that is not alive answers nothing.
 
 namespace {
 GlobalGameManager* State() { return GlobalGameManager::instance; }
@@ -32,6 +33,17 @@ void SocketLinks::ClearOpenRoomsListRequest() {
 bool SocketLinks::IsFourPlayerChoice() { return State() && State()->noplayer; }
 void SocketLinks::SetPlayWithFriendNotification() {
     if (State()) State()->playwithfrindnotification = true;
+}
+bool SocketLinks::IsPlayWithFriendNotification() { return State() && State()->playwithfrindnotification; }
+void SocketLinks::ClearPlayWithFriendNotification() {
+    if (State()) State()->playwithfrindnotification = false;
+}
+std::string SocketLinks::OwnUserName() { return State() ? State()->GetPlayerPersonalDetails().userName : ""; }
+bool SocketLinks::IsJoinRequestFromSearch() { return State() && State()->joinrequiestfromsearch; }
+void SocketLinks::SetRejoinRoomPending(const std::string& tableId) {
+    if (!State()) return;
+    State()->rejoinroompending = true;
+    State()->rejoinroomtable_id = tableId;
 }
 bool SocketLinks::IsInternetAvailable() {
     return WebServices::instance && WebServices::instance->IsInternetAvailable();
@@ -89,11 +101,21 @@ void SocketLinks::ShowMessage(const std::string& text, std::function<void()> onY
     if (Screens()) Screens()->ShowMessage(text, std::move(onYes), std::move(onNo), yesText, noText);
 }
 
-// not built yet: PlayWithFriendsModeManager::instance->OnRoomDataFound(data), while it exists
-void SocketLinks::OnRoomDataFound(const std::string&) {}
-// not built yet: the open-rooms list's "getPendingMatches" handler
-void SocketLinks::OnPendingMatches(const nlohmann::json&) {}
-// not built yet: the join-request pop-up's "receiveJoinRequest" handler
-void SocketLinks::OnReceiveJoinRequest(const nlohmann::json&) {}
-// not built yet: the join-request pop-up's "approveJoinRequest" handler
-void SocketLinks::OnApproveJoinRequest(const nlohmann::json&) {}
+void SocketLinks::ShowPendingScreen() {
+    if (Screens()) Screens()->ShowScreen(InGameScreens::pending);
+}
+void SocketLinks::ClosePendingScreen() {
+    if (Screens()) Screens()->DestroyOldScreen(InGameScreens::pending);
+}
+void SocketLinks::ShowJoinRequest(const std::string& text, std::function<void()> onAccept) {
+    if (Screens()) Screens()->Show_JoinRequest_Message(text, std::move(onAccept), nullptr, "Accept", "Reject");
+    else ManagerLinks::Current().MenuShowMessage(text, std::move(onAccept), nullptr, "Accept", "Reject");
+}
+
+void SocketLinks::OnRoomDataFound(const std::string& data) {
+    if (PlayWithFriendsModeManager::instance) PlayWithFriendsModeManager::instance->OnRoomDataFound(data);
+}
+void SocketLinks::RequestRoomDetails(const std::string& tableId) {
+    if (PlayWithFriendsModeManager::instance) PlayWithFriendsModeManager::instance->RequestRoomDetails(tableId);
+    else if (SocketController::instance) SocketController::instance->GetRoomDetails(tableId);
+}

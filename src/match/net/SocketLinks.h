@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/LinkSlot.h"
@@ -24,6 +23,12 @@ public:
     virtual void ClearOpenRoomsListRequest();
     virtual bool IsFourPlayerChoice();             // noplayer
     virtual void SetPlayWithFriendNotification();  // playwithfrindnotification = true
+    virtual bool IsPlayWithFriendNotification();
+    virtual void ClearPlayWithFriendNotification();
+    virtual std::string OwnUserName();
+    virtual bool IsJoinRequestFromSearch();  // joinrequiestfromsearch
+    // rejoinroompending = true, rejoinroomtable_id = tableId
+    virtual void SetRejoinRoomPending(const std::string& tableId);
     virtual bool IsInternetAvailable();
 
     // InGameManager (the online handlers get the event's argument list as JSON text)
@@ -48,9 +53,13 @@ public:
     virtual void ShowMessage(const std::string& text, std::function<void()> onYes, std::function<void()> onNo,
                              const std::string& yesText, const std::string& noText);
 
-    // PlayWithFriendsModeManager and the open-rooms list (the event's argument list)
+    // The open-rooms list and the join-request pop-up: in-game while the template lives, else the
+    // menu's two-button pop-up. "Reject" only closes it.
+    virtual void ShowPendingScreen();
+    virtual void ClosePendingScreen();
+    virtual void ShowJoinRequest(const std::string& text, std::function<void()> onAccept);
+
+    // PlayWithFriendsModeManager (the event's argument list as JSON text)
     virtual void OnRoomDataFound(const std::string& data);
-    virtual void OnPendingMatches(const nlohmann::json& args);
-    virtual void OnReceiveJoinRequest(const nlohmann::json& args);
-    virtual void OnApproveJoinRequest(const nlohmann::json& args);
+    virtual void RequestRoomDetails(const std::string& tableId);
 };
