@@ -55,7 +55,7 @@ void BuildFilters(engine::Node& root, pendingprivatematchplayer& list) {
     const struct {
         const char* event;
         const char* caption;
-    } filters[] = {{"2p", "2 Players"}, {"4p", "4 Players"}, {"lth", "Low to High"}, {"htl", "High to Low"}};
+    } filters[] = {{"2p", "2 Players"}, {"4p", "4 Players"}, {"lth", "Entry \xe2\x86\x91"}, {"htl", "Entry \xe2\x86\x93"}};
     UiBuilder bar = UiBuilder::Child(root, "Filters").Anchor({0.5f, 1}).Size({700, 80}).At({0, -140});
     float x = -264;
     for (const auto& filter : filters) {
