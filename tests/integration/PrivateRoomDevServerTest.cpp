@@ -34,7 +34,8 @@ PlayWithFriendsModeManager* Friends() { return PlayWithFriendsModeManager::insta
 SocketController* Client() { return SocketController::instance; }
 
 bool PageShown(PlayWithFriendsScreens page) {
-    const auto& node = Friends() ? Friends()->screens[static_cast<size_t>(page)] : engine::Ref<engine::Node>{};
+    const auto& node =
+        Friends() ? Friends()->screens[static_cast<size_t>(page)] : engine::Ref<engine::Node>{};
     return node && node->ActiveInHierarchy();
 }
 
@@ -55,7 +56,8 @@ std::vector<std::string> Sent(const DevServerProcess& server, const OnlinePhone&
     return DevServerHooks(server).Received(phone.UserId(), Client()->socket_id);
 }
 
-std::vector<std::string> SentOf(const DevServerProcess& server, const OnlinePhone& phone, const std::string& event) {
+std::vector<std::string> SentOf(const DevServerProcess& server, const OnlinePhone& phone,
+                                const std::string& event) {
     std::vector<std::string> lines;
     for (const auto& line : Sent(server, phone))
         if (line.starts_with(event + " ")) lines.push_back(line);
@@ -82,7 +84,8 @@ void UseOffscreenRenderer(OnlinePhone& phone) {
 void Shoot(OnlinePhone& phone, const std::string& name) {
     std::filesystem::create_directories("private-room-screens");
     std::string error;
-    EXPECT_TRUE(phone.App().GetRenderer().SaveScreenshot("private-room-screens/" + name + ".png", error)) << error;
+    EXPECT_TRUE(phone.App().GetRenderer().SaveScreenshot("private-room-screens/" + name + ".png", error))
+        << error;
 }
 
 // From the home screen to the friends set-up screen, as the player taps.
@@ -118,7 +121,8 @@ std::string RoomCodeField() { return Friends() && Friends()->OTP ? Friends()->OT
 
 nlohmann::json OpenRoom(const DevServerProcess& server, const std::string& roomId, int players,
                         const std::string& creator) {
-    return DevServerHooks(server).Post("private-room", {{"roomId", roomId}, {"players", players}, {"name", creator}});
+    return DevServerHooks(server).Post("private-room",
+                                       {{"roomId", roomId}, {"players", players}, {"name", creator}});
 }
 
 // --- the creator --------------------------------------------------------------------------------------
@@ -153,7 +157,8 @@ TEST(PrivateRoomCreator, OpensSharesAndFillsTheRoom) {
     EXPECT_EQ(SentOf(server, phone, "joinPrivateRoom")[0],
               R"(joinPrivateRoom {"userId":")" + phone.UserId() +
                   R"(","roomId":"pc2-10","players":"2","color":"Blue","type":"Real","gameMode":"Classic",)"
-                  R"("value":"10","tableId":")" + code + R"(","isFree":"No","playerType":"Real"})");
+                  R"("value":"10","tableId":")" +
+                  code + R"(","isFree":"No","playerType":"Real"})");
 
     const auto seated = DevServerHooks(server).Post("seat", {{"tableId", code}, {"name", "Asha"}});
     ASSERT_TRUE(seated.contains("userId")) << seated.dump();
@@ -174,7 +179,8 @@ TEST(PrivateRoomCreator, CreatesTheRoomAtTheFirstCheckThatFindsTheClientConnecte
     ASSERT_TRUE(OpenFriendsSetUp(phone)) << phone.Output();
     ASSERT_TRUE(DevServerHooks(server).Post("refuse", {{"seconds", 5}}).value("status", false));
     ASSERT_TRUE(phone.Run("tap Room_pc2-10\n")) << phone.Output();
-    ASSERT_TRUE(phone.RunUntil([] { return PageShown(PlayWithFriendsScreens::RoomCode); }, 30)) << phone.Output();
+    ASSERT_TRUE(phone.RunUntil([] { return PageShown(PlayWithFriendsScreens::RoomCode); }, 30))
+        << phone.Output();
     EXPECT_EQ(SentOf(server, phone, "createPrivateRoom").size(), 1u);
     EXPECT_FALSE(ScreenActive(InGameScreens::LoadingScreen));
 }
@@ -195,15 +201,17 @@ TEST(PrivateRoomCreator, PushedJoinRequestForItsTableAsksAndRejectSendsNothing) 
     auto push = [&](const std::string& tableId, const std::string& name) {
         return hooks.Post("push", {{"userId", phone.UserId()},
                                    {"event", "receiveJoinRequest"},
-                                   {"args", {{{"tableIdTOJoin", std::stoll(tableId)},
-                                              {"senderUserName", name},
-                                              {"senderSocketId", "someone-else"}}}}});
+                                   {"args",
+                                    {{{"tableIdTOJoin", std::stoll(tableId)},
+                                      {"senderUserName", name},
+                                      {"senderSocketId", "someone-else"}}}}});
     };
     push(std::to_string(std::stoll(table) + 1), "Stranger");
     ASSERT_TRUE(phone.Run("wait 1\nexpect-no-text Stranger\n")) << phone.Output();
     push(table, "Ravi");
-    ASSERT_TRUE(phone.Run("until \"Ravi want to join your table\" 5\nexpect-text Accept\npress no\nwait 0.6\n"
-                          "expect-no-text Ravi\nwait 1\n"))
+    ASSERT_TRUE(
+        phone.Run("until \"Ravi want to join your table\" 5\nexpect-text Accept\npress no\nwait 0.6\n"
+                  "expect-no-text Ravi\nwait 1\n"))
         << phone.Output();
     EXPECT_TRUE(SentOf(server, phone, "approveJoinRequest").empty());
     EXPECT_TRUE(SearchingScreenManager::instance) << "the waiting room stays";
@@ -236,10 +244,9 @@ TEST(PrivateRoomJoiner, TypesACodeSeesTheRoomAndIsRefusedWithTooLittleBalance) {
         << phone.Output();
     EXPECT_TRUE(PageShown(PlayWithFriendsScreens::JoinRoom)) << "the page stays";
 
-    ASSERT_TRUE(phone.Run(BackDigits(3) + TypeCode(code) +
-                          "press submit_room_code\n"))
+    ASSERT_TRUE(phone.Run(BackDigits(3) + TypeCode(code) + "press submit_room_code\n")) << phone.Output();
+    ASSERT_TRUE(phone.RunUntil([] { return PageShown(PlayWithFriendsScreens::RoomDetails); }, 10))
         << phone.Output();
-    ASSERT_TRUE(phone.RunUntil([] { return PageShown(PlayWithFriendsScreens::RoomDetails); }, 10)) << phone.Output();
     EXPECT_EQ(PageText(PlayWithFriendsScreens::RoomDetails, "Winning/Text"), "18.00");
     EXPECT_EQ(PageText(PlayWithFriendsScreens::RoomDetails, "Entry/Text"), "10");
     EXPECT_EQ(PageText(PlayWithFriendsScreens::RoomDetails, "Coin/Text"), "100");
@@ -249,9 +256,10 @@ TEST(PrivateRoomJoiner, TypesACodeSeesTheRoomAndIsRefusedWithTooLittleBalance) {
     Shoot(phone, "room-details-page");
 
     GlobalGameManager::instance->GetPlayerPersonalDetails().coins = "9.99";
-    ASSERT_TRUE(phone.Run("wait 0.6\npress play_details\n"
-                          "until \"You dont have sufficient balance to play, please recharge your account.\" 3\n"
-                          "press ok\nwait 1\n"))
+    ASSERT_TRUE(
+        phone.Run("wait 0.6\npress play_details\n"
+                  "until \"You dont have sufficient balance to play, please recharge your account.\" 3\n"
+                  "press ok\nwait 1\n"))
         << phone.Output();
     EXPECT_TRUE(SentOf(server, phone, "joinPrivateRoom").empty());
     EXPECT_TRUE(PageShown(PlayWithFriendsScreens::RoomDetails));
@@ -274,7 +282,8 @@ OpenRooms SeedOpenRooms(const DevServerProcess& server) {
 
 std::vector<std::string> ListedNames() {
     std::vector<std::string> names;
-    const auto* list = InGameUiManager::instance ? InGameUiManager::instance->canvas->Find("Layer3/pending") : nullptr;
+    const auto* list =
+        InGameUiManager::instance ? InGameUiManager::instance->canvas->Find("Layer3/pending") : nullptr;
     const engine::Node* rows = list ? list->Find("List/Viewport/Content") : nullptr;
     if (!rows) return names;
     for (const auto& row : rows->Children()) {
@@ -326,18 +335,22 @@ TEST(PrivateRoomList, ARequestedRoomOpensOnItsApprovalOnly) {
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(OpenTheList(phone)) << phone.Output();
 
-    ASSERT_TRUE(phone.Run("press request_" + rooms.fiftyRupees + "\nexpect-text Connecting\n")) << phone.Output();
+    ASSERT_TRUE(phone.Run("press request_" + rooms.fiftyRupees + "\nexpect-text Connecting\n"))
+        << phone.Output();
     ASSERT_TRUE(UntilSent(phone, server, "sendJoinRequest")) << phone.Output();
     const auto request = SentOf(server, phone, "sendJoinRequest")[0];
     EXPECT_NE(request.find(R"("tableIdTOJoin":)" + rooms.fiftyRupees + ","), std::string::npos) << request;
     EXPECT_NE(request.find(R"("senderUserId":)" + phone.UserId() + ","), std::string::npos) << request;
-    ASSERT_TRUE(phone.Run("press request_" + rooms.fiftyRupees + "\nuntil \"Please wait for the players\" 2\n"
+    ASSERT_TRUE(phone.Run("press request_" + rooms.fiftyRupees +
+                          "\nuntil \"Please wait for the players\" 2\n"
                           "press message_box_ok\nframes 2\n"))
         << phone.Output();
 
     DevServerHooks hooks(server);
     auto approve = [&](const std::string& tableId) {
-        hooks.Post("push", {{"userId", phone.UserId()}, {"event", "approveJoinRequest"}, {"args", {{{"tableId", tableId}}}}});
+        hooks.Post("push", {{"userId", phone.UserId()},
+                            {"event", "approveJoinRequest"},
+                            {"args", {{{"tableId", tableId}}}}});
     };
     approve(rooms.tenRupees);  // asked nobody there
     ASSERT_TRUE(phone.Run("wait 1.5\n")) << phone.Output();
@@ -345,7 +358,8 @@ TEST(PrivateRoomList, ARequestedRoomOpensOnItsApprovalOnly) {
     EXPECT_TRUE(SentOf(server, phone, "getPrivateRoomDetails").empty());
 
     approve(rooms.fiftyRupees);
-    ASSERT_TRUE(phone.RunUntil([] { return PageShown(PlayWithFriendsScreens::RoomDetails); }, 10)) << phone.Output();
+    ASSERT_TRUE(phone.RunUntil([] { return PageShown(PlayWithFriendsScreens::RoomDetails); }, 10))
+        << phone.Output();
     EXPECT_FALSE(ScreenActive(InGameScreens::pending));
     EXPECT_EQ(PageText(PlayWithFriendsScreens::RoomDetails, "Winning/Text"), "90.00");
     ASSERT_TRUE(phone.Run("wait 0.6\npress play_details\nexpect-text Searching...\n")) << phone.Output();
@@ -362,10 +376,13 @@ TEST(PrivateRoomOutsideFriendsMode, PushedApprovalsAndRequestsChangeNothingAtAnO
     ASSERT_TRUE(phone.SitAtTable(2, false)) << phone.Output();
     const std::string table = Client()->TABLE_ID;
     DevServerHooks hooks(server);
-    hooks.Post("push", {{"userId", phone.UserId()}, {"event", "approveJoinRequest"}, {"args", {{{"tableId", table}}}}});
-    hooks.Post("push", {{"userId", phone.UserId()},
-                        {"event", "receiveJoinRequest"},
-                        {"args", {{{"tableIdTOJoin", 1}, {"senderUserName", "Ravi"}, {"senderSocketId", "x"}}}}});
+    hooks.Post(
+        "push",
+        {{"userId", phone.UserId()}, {"event", "approveJoinRequest"}, {"args", {{{"tableId", table}}}}});
+    hooks.Post("push",
+               {{"userId", phone.UserId()},
+                {"event", "receiveJoinRequest"},
+                {"args", {{{"tableIdTOJoin", 1}, {"senderUserName", "Ravi"}, {"senderSocketId", "x"}}}}});
     ASSERT_TRUE(phone.Run("wait 1.5\nexpect-no-text Ravi\nexpect-text Searching...\n")) << phone.Output();
     EXPECT_FALSE(ScreenActive(InGameScreens::LoadingScreen));
     EXPECT_FALSE(ScreenActive(InGameScreens::JoinRequest_msg));

@@ -33,7 +33,8 @@ bool FriendsLinks::IsOpenRoomsListRequested() { return State() && State()->Reque
 
 void FriendsLinks::RequestRoomList(ServerResponseCallback callback) {
     if (WebServices::instance)
-        WebServices::instance->SendRequest(RequestType::GetRoomDetails, "{}", true, true, std::move(callback));
+        WebServices::instance->SendRequest(RequestType::GetRoomDetails, "{}", true, true,
+                                           std::move(callback));
 }
 
 void FriendsLinks::WaitAndLeaveTable(MainMenuScreens screen) {

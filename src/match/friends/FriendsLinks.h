@@ -42,7 +42,7 @@ public:
     virtual void SendPrivateRoomJoiningRequst(const std::string& tableId);
     virtual void GetRoomDetails(const std::string& roomId);
     virtual void SetTableId(const std::string& tableId);
-    virtual std::string MatchClientSocketId();  // socket_id
+    virtual std::string MatchClientSocketId();                      // socket_id
     virtual std::vector<pending_private_room_data> PendingRooms();  // pendingprivatematchplayers
     virtual void SendJoinRequest(const sendjoinRequest_data& request);
 

@@ -55,7 +55,10 @@ void BuildFilters(engine::Node& root, pendingprivatematchplayer& list) {
     const struct {
         const char* event;
         const char* caption;
-    } filters[] = {{"2p", "2 Players"}, {"4p", "4 Players"}, {"lth", "Entry \xe2\x86\x91"}, {"htl", "Entry \xe2\x86\x93"}};
+    } filters[] = {{"2p", "2 Players"},
+                   {"4p", "4 Players"},
+                   {"lth", "Entry \xe2\x86\x91"},
+                   {"htl", "Entry \xe2\x86\x93"}};
     UiBuilder bar = UiBuilder::Child(root, "Filters").Anchor({0.5f, 1}).Size({700, 80}).At({0, -140});
     float x = -264;
     for (const auto& filter : filters) {
@@ -68,7 +71,9 @@ void BuildFilters(engine::Node& root, pendingprivatematchplayer& list) {
                                    target->OnClickOnButton(event);
                                    target->Filter_list(event);
                                });
-        UiBuilder::Child(button, "Text").Stretch().Label(filter.caption, 26, Color::White(), TextAlign::Center, true);
+        UiBuilder::Child(button, "Text")
+            .Stretch()
+            .Label(filter.caption, 26, Color::White(), TextAlign::Center, true);
         x += 176;
     }
 }
@@ -84,7 +89,8 @@ void BuildList(engine::Node& root, pendingprivatematchplayer& list) {
     UiBuilder area = UiBuilder::Child(root, "List").Stretch(10, 20, 10, 280);
     UiBuilder viewport = UiBuilder::Child(area, "Viewport").Stretch();
     viewport.GetNode().AddComponent<engine::Mask>();
-    UiBuilder content = UiBuilder::Child(viewport, "Content").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0});
+    UiBuilder content =
+        UiBuilder::Child(viewport, "Content").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0});
     auto& layout = content.GetNode().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 12;
     layout.padding = {10, 10, 10, 10};
@@ -100,7 +106,8 @@ void BuildMessageBox(engine::Node& root, pendingprivatematchplayer& list) {
     UiBuilder::Child(panel, "Text")
         .Size({520, 180})
         .At({0, 50})
-        .Label("Your request is on its way. Please wait for the players to accept it.", 32, ScreenFrame::kInk);
+        .Label("Your request is on its way. Please wait for the players to accept it.", 32,
+               ScreenFrame::kInk);
     const engine::Ref<engine::Node> shown(&box.GetNode());
     UiBuilder ok = UiBuilder::Child(panel, "Ok").Size({220, 80}).At({0, -110}).Sprite("Buttons/green");
     ok.OnClick("message_box_ok", [shown](const std::string&) {

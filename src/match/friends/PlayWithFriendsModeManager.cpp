@@ -64,10 +64,11 @@ void PlayWithFriendsModeManager::Start() {
         StartCoroutine(WaitAndSendCreateRoomRequest());
         return;
     }
-    links.RequestRoomList([self = engine::Ref<PlayWithFriendsModeManager>(this)](
-                              RequestType type, const std::string& reply, bool show, const std::string& error) {
-        if (self) self->OnServerResponseFound(type, reply, show, error);
-    });
+    links.RequestRoomList(
+        [self = engine::Ref<PlayWithFriendsModeManager>(this)](RequestType type, const std::string& reply,
+                                                               bool show, const std::string& error) {
+            if (self) self->OnServerResponseFound(type, reply, show, error);
+        });
 }
 
 // ---- the creator's room ----
@@ -85,7 +86,8 @@ engine::Task PlayWithFriendsModeManager::WaitAndSendCreateRoomRequest() {
                     [self = engine::Ref<PlayWithFriendsModeManager>(this)] {
                         if (self) self->StartCoroutine(self->WaitAndSendCreateRoomRequest());
                     },
-                    [] { FriendsLinks::Current().WaitAndLeaveTable(MainMenuScreens::LudoMenu); }, "Yes", "No");
+                    [] { FriendsLinks::Current().WaitAndLeaveTable(MainMenuScreens::LudoMenu); }, "Yes",
+                    "No");
             co_return;
         }
         if (check % kReconnectEvery == 0) links.MatchClientReConnect();
@@ -99,8 +101,10 @@ engine::Task PlayWithFriendsModeManager::WaitAndSendCreateRoomRequest() {
 
 // ---- replies ----
 
-void PlayWithFriendsModeManager::OnServerResponseFound(RequestType requestType, const std::string& serverResponse,
-                                                       bool isShowErrorMessage, const std::string& errorMessage) {
+void PlayWithFriendsModeManager::OnServerResponseFound(RequestType requestType,
+                                                       const std::string& serverResponse,
+                                                       bool isShowErrorMessage,
+                                                       const std::string& errorMessage) {
     if (requestType != RequestType::GetRoomDetails) {
         App().Log().Info("UnHandled response type found in PlayWithFriendsModeManager = " +
                          std::string(RequestTypeName(requestType)));
@@ -232,8 +236,9 @@ void PlayWithFriendsModeManager::OnClickOnBack_number() {
 
 void PlayWithFriendsModeManager::OnClickOnBackKey() {
     if (GetActiveScreen() == PlayWithFriendsScreens::RoomDetails) {
-        ShowScreen(FriendsLinks::Current().GetMatchDetails().isRoomCreator ? PlayWithFriendsScreens::RoomCode
-                                                                            : PlayWithFriendsScreens::JoinRoom);
+        ShowScreen(FriendsLinks::Current().GetMatchDetails().isRoomCreator
+                       ? PlayWithFriendsScreens::RoomCode
+                       : PlayWithFriendsScreens::JoinRoom);
         return;
     }
     ShowLoading();

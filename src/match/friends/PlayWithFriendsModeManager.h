@@ -21,8 +21,8 @@
 class PlayWithFriendsModeManager : public engine::Behaviour {
 public:
     static constexpr size_t kMaxCodeLength = 10;
-    static constexpr int kReconnectEvery = 5;       // checks between two rebuilt clients
-    static constexpr int kLastConnectionCheck = 31;  // the check that gives up (about 465 s in)
+    static constexpr int kReconnectEvery = 5;          // checks between two rebuilt clients
+    static constexpr int kLastConnectionCheck = 31;    // the check that gives up (about 465 s in)
     static constexpr double kRoomDetailsTimeOut = 10;  // seconds without a details reply
 
     static PlayWithFriendsModeManager* instance;

@@ -31,9 +31,11 @@ Handler ToManager(PlayWithFriendsModeManager& manager) {
 }
 
 // A raised button with its caption in child "Text".
-UiBuilder Raised(engine::Node& parent, const std::string& name, const std::string& caption, const char* sprite,
-                 engine::Vec2 size, engine::Vec2 at, const std::string& event, const Handler& onClick) {
-    UiBuilder button = UiBuilder::Child(parent, name).Size(size).At(at).Sprite(sprite).OnClick(event, onClick);
+UiBuilder Raised(engine::Node& parent, const std::string& name, const std::string& caption,
+                 const char* sprite, engine::Vec2 size, engine::Vec2 at, const std::string& event,
+                 const Handler& onClick) {
+    UiBuilder button =
+        UiBuilder::Child(parent, name).Size(size).At(at).Sprite(sprite).OnClick(event, onClick);
     UiBuilder::Child(button, "Text")
         .Stretch(0, 8, 0, 0)
         .Label(caption, 36, Color::White(), TextAlign::Center, true);
@@ -41,20 +43,22 @@ UiBuilder Raised(engine::Node& parent, const std::string& name, const std::strin
 }
 
 // A caption over a value box; the value is the box's child "Text".
-void ValueBox(engine::Node& page, const std::string& name, const std::string& caption, float y, float fontSize,
-              const char* icon = nullptr) {
+void ValueBox(engine::Node& page, const std::string& name, const std::string& caption, float y,
+              float fontSize, const char* icon = nullptr) {
     UiBuilder::Child(page, name + "Caption")
         .Size({560, 44})
         .At({0, y + 70})
         .Label(caption, 28, kMuted, TextAlign::Center);
     UiBuilder box = UiBuilder::Child(page, name).Size({520, 96}).At({0, y}).Sprite("Panels/input_field");
     if (icon) UiBuilder::Child(box, "Icon").Anchor({0, 0.5f}).Size({60, 60}).At({24, 0}).Sprite(icon);
-    UiBuilder::Child(box, "Text").Stretch(icon ? 90 : 16, 0, 16, 0).Label("", fontSize, ScreenFrame::kInk,
-                                                                          TextAlign::Center, true);
+    UiBuilder::Child(box, "Text")
+        .Stretch(icon ? 90 : 16, 0, 16, 0)
+        .Label("", fontSize, ScreenFrame::kInk, TextAlign::Center, true);
 }
 
 engine::Node& Page(engine::Node& root, const std::string& name, const std::string& title, float height) {
-    UiBuilder page = UiBuilder::Child(root, name).Size({640, height}).At({0, -40}).Fill(kCard, 32).Active(false);
+    UiBuilder page =
+        UiBuilder::Child(root, name).Size({640, height}).At({0, -40}).Fill(kCard, 32).Active(false);
     page.GetImage().raycastTarget = false;
     UiBuilder::Child(page, "Title")
         .Anchor({0.5f, 1})
@@ -76,13 +80,16 @@ void BuildRoomCodePage(engine::Node& root, PlayWithFriendsModeManager& manager, 
 void BuildPad(engine::Node& page, PlayWithFriendsModeManager& manager) {
     engine::Node& pad = UiBuilder::Child(page, "Pad").Size({540, 440}).At({0, -110});
     const engine::Ref<PlayWithFriendsModeManager> target(&manager);
-    auto key = [&pad](const std::string& name, const std::string& caption, int column, int row, Handler onClick) {
+    auto key = [&pad](const std::string& name, const std::string& caption, int column, int row,
+                      Handler onClick) {
         UiBuilder button = UiBuilder::Child(pad, name)
                                .Size({160, 96})
                                .At({(column - 1) * 180.0f, 165.0f - row * 110.0f})
                                .Fill(kKey, 20)
                                .OnClick(name, std::move(onClick));
-        UiBuilder::Child(button, "Text").Stretch().Label(caption, 44, ScreenFrame::kPurple, TextAlign::Center, true);
+        UiBuilder::Child(button, "Text")
+            .Stretch()
+            .Label(caption, 44, ScreenFrame::kPurple, TextAlign::Center, true);
     };
     auto click = [] {
         if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
@@ -108,7 +115,8 @@ void BuildJoinRoomPage(engine::Node& root, PlayWithFriendsModeManager& manager, 
         .Size({560, 44})
         .At({0, 320})
         .Label("Enter the room code", 28, kMuted, TextAlign::Center);
-    UiBuilder box = UiBuilder::Child(page, "RoomCode").Size({520, 96}).At({0, 250}).Sprite("Panels/input_field");
+    UiBuilder box =
+        UiBuilder::Child(page, "RoomCode").Size({520, 96}).At({0, 250}).Sprite("Panels/input_field");
     auto& field = box.GetNode().AddComponent<engine::InputField>();
     field.placeholder = "Room code";
     field.contentType = engine::ContentType::IntegerNumber;
@@ -141,7 +149,9 @@ void Build(engine::Node& root) {
                          .Sprite("Buttons/square_purple")
                          .OnClick("back", onClick);
     UiBuilder::Child(back, "Icon").Size({56, 56}).Sprite("Icons/back");
-    UiBuilder::Child(bar, "Title").Size({460, 80}).Label("Play with Friends", 44, kGold, TextAlign::Center, true);
+    UiBuilder::Child(bar, "Title")
+        .Size({460, 80})
+        .Label("Play with Friends", 44, kGold, TextAlign::Center, true);
     BuildRoomCodePage(root, manager, onClick);
     BuildJoinRoomPage(root, manager, onClick);
     BuildRoomDetailsPage(root, manager, onClick);

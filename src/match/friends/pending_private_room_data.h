@@ -22,10 +22,13 @@ struct pending_private_room_data {
     std::vector<pending_player_data> players1;
 
     // The prize: the pooled entries less the commission.
-    double WinningAmount() const { return matchValue * matchPlayers - matchValue * matchPlayers * adminCommision / 100; }
+    double WinningAmount() const {
+        return matchValue * matchPlayers - matchValue * matchPlayers * adminCommision / 100;
+    }
 
     // One argument of the event; none (logged) when it is no such room.
-    static std::optional<pending_private_room_data> Read(const nlohmann::ordered_json& room, engine::Logger& log);
+    static std::optional<pending_private_room_data> Read(const nlohmann::ordered_json& room,
+                                                         engine::Logger& log);
     // Every readable room of the event's argument list, in order.
     static std::vector<pending_private_room_data> ReadAll(const nlohmann::json& args, engine::Logger& log);
 };

@@ -50,10 +50,11 @@ void pendingprivatematchplayer::SpawnHistoryData_(const std::vector<pending_priv
             auto* click = button ? button->GetComponent<engine::Button>() : nullptr;
             if (!click) continue;
             click->Bind("request_" + TableId::Text(room.tableId),
-                        [self = engine::Ref<pendingprivatematchplayer>(this), at = engine::Ref<engine::Node>(button),
-                         tableId = room.tableId, ownSocket, ownId, ownName,
-                         receiver = player.socketId](const std::string&) {
-                            if (self && at) self->send_request_btn(*at, tableId, ownSocket, ownId, ownName, receiver);
+                        [self = engine::Ref<pendingprivatematchplayer>(this),
+                         at = engine::Ref<engine::Node>(button), tableId = room.tableId, ownSocket, ownId,
+                         ownName, receiver = player.socketId](const std::string&) {
+                            if (self && at)
+                                self->send_request_btn(*at, tableId, ownSocket, ownId, ownName, receiver);
                         });
         }
     }
@@ -90,8 +91,8 @@ void pendingprivatematchplayer::send_request_btn(engine::Node& button, int64_t t
     }
     label->SetText("Connecting");
     App().Log().Info("join request for table " + TableId::Text(tableIdTOJoin) + " to " + reciver_socket_id);
-    FriendsLinks::Current().SendJoinRequest(sendjoinRequest_data::For(tableIdTOJoin, senderUserId, sender_username,
-                                                                      sender_socket_id, reciver_socket_id));
+    FriendsLinks::Current().SendJoinRequest(sendjoinRequest_data::For(
+        tableIdTOJoin, senderUserId, sender_username, sender_socket_id, reciver_socket_id));
 }
 
 void pendingprivatematchplayer::OnClickOnButton(const std::string& eventName) {

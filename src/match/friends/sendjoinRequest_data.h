@@ -14,8 +14,9 @@ struct sendjoinRequest_data {
     std::string receiverSocketId;
 
     // From this player to the player at `receiverSocketId` of table `tableId`.
-    static sendjoinRequest_data For(int64_t tableId, std::string_view senderUserId, std::string senderUserName,
-                                    std::string senderSocketId, std::string receiverSocketId);
+    static sendjoinRequest_data For(int64_t tableId, std::string_view senderUserId,
+                                    std::string senderUserName, std::string senderSocketId,
+                                    std::string receiverSocketId);
 
     nlohmann::ordered_json ToJson() const {
         return {{"tableIdTOJoin", tableIdTOJoin},

@@ -341,8 +341,8 @@ void SocketController::getpendingmatches_responce_on(const nlohmann::json& args)
     for (const auto& room : pendingprivatematchplayers) {
         if (room.tableId != ownTable) continue;
         for (const auto& player : room.players1)
-            Send_joinRequiest_to_join(sendjoinRequest_data::For(room.tableId, links.OwnUserId(), links.OwnUserName(),
-                                                                socket_id, player.socketId));
+            Send_joinRequiest_to_join(sendjoinRequest_data::For(
+                room.tableId, links.OwnUserId(), links.OwnUserName(), socket_id, player.socketId));
     }
 }
 

@@ -108,7 +108,8 @@ void SocketLinks::ClosePendingScreen() {
     if (Screens()) Screens()->DestroyOldScreen(InGameScreens::pending);
 }
 void SocketLinks::ShowJoinRequest(const std::string& text, std::function<void()> onAccept) {
-    if (Screens()) Screens()->Show_JoinRequest_Message(text, std::move(onAccept), nullptr, "Accept", "Reject");
+    if (Screens())
+        Screens()->Show_JoinRequest_Message(text, std::move(onAccept), nullptr, "Accept", "Reject");
     else ManagerLinks::Current().MenuShowMessage(text, std::move(onAccept), nullptr, "Accept", "Reject");
 }
 
@@ -116,6 +117,7 @@ void SocketLinks::OnRoomDataFound(const std::string& data) {
     if (PlayWithFriendsModeManager::instance) PlayWithFriendsModeManager::instance->OnRoomDataFound(data);
 }
 void SocketLinks::RequestRoomDetails(const std::string& tableId) {
-    if (PlayWithFriendsModeManager::instance) PlayWithFriendsModeManager::instance->RequestRoomDetails(tableId);
+    if (PlayWithFriendsModeManager::instance)
+        PlayWithFriendsModeManager::instance->RequestRoomDetails(tableId);
     else if (SocketController::instance) SocketController::instance->GetRoomDetails(tableId);
 }
