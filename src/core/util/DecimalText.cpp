@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
+bool DecimalText::StripSign(std::string_view& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return false;
     text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
@@ -13,8 +13,23 @@ bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
         text.remove_prefix(1);
         if (text.empty() || text.front() == '-') return false;
     }
+    return true;
+}
+
+bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
+    if (!StripSign(text)) return false;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+std::optional<double> DecimalText::ParseAmount(std::string_view text) {
+    if (!StripSign(text)) return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
+        std::fabs(value) > kMaxAmount)
+        return std::nullopt;
+    return value;
 }
 
 std::string DecimalText::TwoDecimals(double value) {
@@ -68,13 +83,7 @@ std::string DecimalText::GeneralNumber(double value) {
 }
 
 float DecimalText::FloatOrZero(std::string_view text) {
-    const std::string copy(text);
-    const char* begin = copy.c_str();
-    char* end = nullptr;
-    const float value = std::strtof(begin, &end);
-    if (end == begin || !std::isfinite(value)) return 0;
-    while (*end == ' ') ++end;
-    return *end ? 0 : value;
+    return static_cast<float>(ParseAmount(text).value_or(0));
 }
 
 std::optional<int64_t> DecimalText::ParsePaise(std::string_view text) {

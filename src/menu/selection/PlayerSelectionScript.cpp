@@ -350,7 +350,7 @@ void PlayerSelectionScript::play_button_click(int index) {
         }
         const RoomData& room = roomsList[index];
         // A balance that is not a number buys nothing.
-        const double balance = RoomTable::ParseAmount(game.GetPlayerPersonalDetails().coins).value_or(0);
+        const double balance = DecimalText::ParseAmount(game.GetPlayerPersonalDetails().coins).value_or(0);
         if (room.entryAmount > balance) {
             if (MainMenuController::instance)
                 MainMenuController::instance->ShowMessage(

@@ -88,6 +88,18 @@ TEST(LoginReply, DeviceMoveCopiesNeitherKycNorPictureNorCounts) {
     EXPECT_EQ(player.totalWin, 3);
 }
 
+TEST(LoginReply, AWalletThatIsNoFiniteAmountCountsAsUnreadable) {
+    const struct {
+        const char* main;
+        const char* win;
+        const char* total;
+    } cases[] = {{"3.4e38", "3.4e38", "0"}, {"340000000000000000000000000000000000000", "0", "0"},
+                 {"INF", "25", "25"},       {"NaN", "NaN", "0"},
+                 {"1e999", "10.5", "10.5"}, {"150", "0.5", "150.5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LoginReply::WalletTotal(c.main, c.win), c.total) << c.main << " + " << c.win;
+}
+
 TEST(LastSpinDate, DropsFractionAndZoneAndMapsTheZeroDate) {
     using namespace std::chrono;
     const auto expected = local_days(2024y / March / 1) + 10h + 20min + 30s;

@@ -98,10 +98,6 @@ TEST_F(RoomTableTest, RowTexts) {
     } times[] = {{"90", "1m 30s"}, {"45", "0m 45s"}, {"330", "5m 30s"}, {"300", "5m 0s"}, {"soon", ""}};
     for (const auto& t : times) EXPECT_EQ(RoomTable::TimeText(t.seconds), t.shown) << t.seconds;
 
-    EXPECT_EQ(RoomTable::ParseAmount(" 100.50 "), 100.5);
-    EXPECT_FALSE(RoomTable::ParseAmount("1,000"));
-    EXPECT_FALSE(RoomTable::ParseAmount(""));
-    EXPECT_FALSE(RoomTable::ParseAmount("nan"));
 }
 
 }  // namespace

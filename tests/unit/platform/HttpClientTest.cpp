@@ -330,6 +330,19 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken) {
     EXPECT_TRUE(r.body.empty());
 }
 
+TEST_F(HttpClientTest, AnAddressItsOwnParserRefusesIsNeverSent) {
+    // curl alone guesses "http://" for these: "000" (the server's "no picture" marker) would be fetched
+    // from 0.0.0.0, and a bare host and port from that host.
+    for (const std::string& url :
+         {std::string("000"), std::string(), std::string("no address"), Host() + "/picture.png"}) {
+        SCOPED_TRACE(url);
+        const size_t before = server.RequestCount();
+        const HttpResponse r = Fetch(HttpRequest::Image(url));
+        EXPECT_EQ(r.error, HttpError::BadRequest) << r.errorText;
+        EXPECT_EQ(server.RequestCount(), before);
+    }
+}
+
 TEST_F(HttpClientTest, LogHasOneLinePerRequestWithoutBodiesQueriesOrHeaders) {
     logged.Clear();
     Fetch(
