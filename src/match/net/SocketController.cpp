@@ -337,12 +337,16 @@ void SocketController::getpendingmatches_responce_on(const nlohmann::json& args)
         return;
     }
     links.ClearPlayWithFriendNotification();
+    // The waiting room's requests go to players of the table this player already sits at, so they are
+    // built for the log only.
     const auto ownTable = TableId::Parse(links.GetMatchDetails().tableId);
     for (const auto& room : pendingprivatematchplayers) {
         if (room.tableId != ownTable) continue;
-        for (const auto& player : room.players1)
-            Send_joinRequiest_to_join(sendjoinRequest_data::For(
-                room.tableId, links.OwnUserId(), links.OwnUserName(), socket_id, player.socketId));
+        for (const auto& player : room.players1) {
+            const auto request = sendjoinRequest_data::For(room.tableId, links.OwnUserId(),
+                                                           links.OwnUserName(), socket_id, player.socketId);
+            App().Log().Info("join request built: " + engine::JsonText::Dump(request.ToJson()));
+        }
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(JoinRequests, AnApprovalCountsOnlyForATableThisClientAskedFor) {
     EXPECT_TRUE(links.calls.empty()) << "outside friends mode";
 }
 
-TEST_F(JoinRequests, TheOpenRoomsReplyShowsTheListOrAsksThePlayersOfTheOwnTable) {
+TEST_F(JoinRequests, TheOpenRoomsReplyShowsTheListUnlessTheWaitingRoomAsked) {
     SocketController& client = Friends("");
     const json reply = json::array({Room(31, 4, 10, {"a", "b"}), Room(32, 2, 50, {"c"}), "not a room"});
     links.openRoomsRequested = true;
@@ -122,11 +122,7 @@ TEST_F(JoinRequests, TheOpenRoomsReplyShowsTheListOrAsksThePlayersOfTheOwnTable)
     client.getpendingmatches_responce_on(reply);
     EXPECT_TRUE(links.calls.empty()) << "no list for a notification reply";
     EXPECT_FALSE(links.friendNotification);
-    const auto queued = Queued(client);
-    ASSERT_EQ(queued.size(), 2u);
-    EXPECT_EQ(queued[0], R"(sendJoinRequest {"tableIdTOJoin":31,"senderUserId":0,"senderUserName":"Asha",)"
-                         R"("senderSocketId":"own","receiverSocketId":"a"})");
-    EXPECT_NE(queued[1].find(R"("receiverSocketId":"b")"), std::string::npos);
+    EXPECT_TRUE(Queued(client).empty()) << "the waiting room's requests are only logged";
 }
 
 TEST_F(JoinRequests, RequestsLeftStandingEndWithTheClient) {
