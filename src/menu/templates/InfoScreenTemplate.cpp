@@ -1,9 +1,9 @@
 #include "menu/templates/InfoScreenTemplate.h"
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiBuilder.h"
-#include "menu/templates/MenuBackdrop.h"
 
 engine::Template InfoScreenTemplate::Make(MainMenuScreens id, std::string title, std::string body) {
     return {std::string(NameOf(id)), [id, title, body](engine::Node& root) {

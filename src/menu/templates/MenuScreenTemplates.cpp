@@ -1,6 +1,5 @@
 #include "menu/templates/MenuScreenTemplates.h"
 
-#include "account/templates/RegistrationScreenTemplate.h"
 #include "core/ui/MessageScreenTemplate.h"
 #include "menu/home/GameMenuTemplate.h"
 #include "menu/home/HomeScreenTemplate.h"
@@ -26,7 +25,6 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
     set(MainMenuScreens::OfflineColorSelection,
         ColorSelectionScreenTemplate::Make(MainMenuScreens::OfflineColorSelection));
     set(MainMenuScreens::Message, MessageScreenTemplate::Make(ScreenCategory::MainMenu));
-    set(MainMenuScreens::Registration, RegistrationScreenTemplate::Make());
     set(MainMenuScreens::LoadingScreen,
         OverlayScreenTemplate::Make(MainMenuScreens::LoadingScreen, "Loading..."));
     set(MainMenuScreens::FetchingData,

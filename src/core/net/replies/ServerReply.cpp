@@ -1,4 +1,4 @@
-#include "menu/login/ServerReply.h"
+#include "core/net/replies/ServerReply.h"
 
 #include "engine/json/JsonText.h"
 

@@ -1,4 +1,4 @@
-#include "core/ManagerLinks.h"
+#include "app/links/LiveManagerLinks.h"
 
 #include "account/RegistrationManager.h"
 #include "core/state/GlobalGameManager.h"
@@ -9,15 +9,13 @@
 #include "menu/MainMenuController.h"
 #include "menu/tournament/TournamentManager.h"
 
-// Each body reaches its target through the class's `instance`. The screens not built yet (profile,
-// wallet) have no target: their bodies name the call they stand for and answer
-// as for a target that is not alive.
+// Each body reaches its target through the class's `instance`.
 
 // GlobalGameManager::instance
-bool ManagerLinks::IsInGameTemplate() {
+bool LiveManagerLinks::IsInGameTemplate() {
     return GlobalGameManager::instance && GlobalGameManager::instance->GetSceneName() == GameScenes::InGame;
 }
-SettingsData ManagerLinks::GetSettingsData() {
+SettingsData LiveManagerLinks::GetSettingsData() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->GetSettingsData() : SettingsData{};
 }
 
@@ -25,50 +23,54 @@ SettingsData ManagerLinks::GetSettingsData() {
 namespace {
 MainMenuController* Menu() { return MainMenuController::instance; }
 }  // namespace
-bool ManagerLinks::MenuAlive() { return Menu() != nullptr; }
-bool ManagerLinks::MenuISButtonLock() { return Menu() && Menu()->ISButtonLock(); }
-void ManagerLinks::MenuToggleButtonLock(bool isLockButtons) {
+bool LiveManagerLinks::MenuAlive() { return Menu() != nullptr; }
+bool LiveManagerLinks::MenuISButtonLock() { return Menu() && Menu()->ISButtonLock(); }
+void LiveManagerLinks::MenuToggleButtonLock(bool isLockButtons) {
     if (Menu()) Menu()->ToggleButtonLock(isLockButtons);
 }
-MainMenuScreens ManagerLinks::MenuGetDestroyableScreen() {
+MainMenuScreens LiveManagerLinks::MenuGetDestroyableScreen() {
     return Menu() ? Menu()->GetDestroyableScreen() : MainMenuScreens::MainMenu;
 }
-void ManagerLinks::MenuShowScreen(MainMenuScreens screen) {
+void LiveManagerLinks::MenuShowScreen(MainMenuScreens screen) {
     if (Menu()) Menu()->ShowScreen(screen);
 }
-void ManagerLinks::MenuDestroyScreen(MainMenuScreens screen) {
+void LiveManagerLinks::MenuDestroyScreen(MainMenuScreens screen) {
     if (Menu()) Menu()->DestroyScreen(screen);
 }
-void ManagerLinks::MenuShowMessage(const std::string& message, std::function<void()> onClickOnYes,
-                                   std::function<void()> onClickOnNo, const std::string& yesButtonText,
-                                   const std::string& noButtonText) {
+void LiveManagerLinks::MenuShowMessage(const std::string& message, std::function<void()> onClickOnYes,
+                                       std::function<void()> onClickOnNo, const std::string& yesButtonText,
+                                       const std::string& noButtonText) {
     if (Menu())
         Menu()->ShowMessage(message, std::move(onClickOnYes), std::move(onClickOnNo), yesButtonText,
                             noButtonText);
 }
+void LiveManagerLinks::MenuShowRegistrionSubScreen(RegistrationScreens registrationScreen) {
+    if (Menu()) Menu()->ShowRegistrionSubScreen(registrationScreen);
+}
+void LiveManagerLinks::MenuDownloadUserProfilePicture() { MainMenuController::DownloadUserProfilePicture(); }
 
-bool ManagerLinks::InGameAlive() { return InGameUiManager::instance != nullptr; }
-bool ManagerLinks::InGameISButtonLock() {
+bool LiveManagerLinks::InGameAlive() { return InGameUiManager::instance != nullptr; }
+bool LiveManagerLinks::InGameISButtonLock() {
     return InGameUiManager::instance && InGameUiManager::instance->ISButtonLock();
 }
-void ManagerLinks::InGameToggleButtonLock(bool isLockButtons) {
+void LiveManagerLinks::InGameToggleButtonLock(bool isLockButtons) {
     if (InGameUiManager::instance) InGameUiManager::instance->ToggleButtonLock(isLockButtons);
 }
-InGameScreens ManagerLinks::InGameGetDestroyableScreen() {
+InGameScreens LiveManagerLinks::InGameGetDestroyableScreen() {
     return InGameUiManager::instance ? InGameUiManager::instance->GetDestroyableScreen()
                                      : InGameScreens::LoadingScreen;
 }
-void ManagerLinks::InGameDestroyOldScreen(InGameScreens screen) {
+void LiveManagerLinks::InGameDestroyOldScreen(InGameScreens screen) {
     if (InGameUiManager::instance) InGameUiManager::instance->DestroyOldScreen(screen);
 }
 
-void ManagerLinks::InGameManagerLoadMainMenu(MainMenuScreens screen) {
+void LiveManagerLinks::InGameManagerLoadMainMenu(MainMenuScreens screen) {
     if (InGameManager::instance) InGameManager::instance->LoadMainMenu(screen);
 }
-void ManagerLinks::InGameManagerStopGame() {
+void LiveManagerLinks::InGameManagerStopGame() {
     if (InGameManager::instance) InGameManager::instance->StopGame();
 }
-void ManagerLinks::MatchClientResumeGame() {
+void LiveManagerLinks::MatchClientResumeGame() {
     const InGameUiManager* screens = InGameUiManager::instance;
     if (screens && (screens->IsScreenActive(InGameScreens::WinnerScreen) ||
                     screens->IsScreenActive(InGameScreens::PlayWithFriends)))
@@ -76,24 +78,18 @@ void ManagerLinks::MatchClientResumeGame() {
     if (SocketController::instance) SocketController::instance->OnResumeGame();
 }
 
-bool ManagerLinks::PlayWithFriendsModeManagerOnClickOnBackKey() {
+bool LiveManagerLinks::PlayWithFriendsModeManagerOnClickOnBackKey() {
     if (!PlayWithFriendsModeManager::instance) return false;
     PlayWithFriendsModeManager::instance->OnClickOnBackKey();
     return true;
 }
-bool ManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens() {
+bool LiveManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens() {
     if (!RegistrationManager::instance) return false;
     RegistrationManager::instance->OnClickOnBackButtonForRegistrationScreens();
     return true;
 }
-// PlayerProfileMenuHandller::instance->OnClickOnBackKey()
-bool ManagerLinks::PlayerProfileMenuHandllerOnClickOnBackKey() { return false; }
-bool ManagerLinks::TournamentManagerOnClickOnBackButton() {
+bool LiveManagerLinks::TournamentManagerOnClickOnBackButton() {
     if (!TournamentManager::instance) return false;
     TournamentManager::instance->OnClickOnBackButton();
     return true;
 }
-// PayoutManagementScript::instance->walletScreen->ActiveInHierarchy()
-bool ManagerLinks::PayoutWalletScreenActive() { return false; }
-// WalletManager::instance->OnClickOnBack()
-void ManagerLinks::WalletManagerOnClickOnBack() {}

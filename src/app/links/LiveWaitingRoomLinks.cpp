@@ -1,4 +1,4 @@
-#include "match/waiting/WaitingRoomLinks.h"
+#include "app/links/LiveWaitingRoomLinks.h"
 
 #include "core/share/Invitations.h"
 #include "core/sound/SoundManager.h"
@@ -8,48 +8,48 @@
 
 // The bodies reach their targets through their `instance`; a target that is not alive answers nothing.
 
-MatchDetails WaitingRoomLinks::GetMatchDetails() {
+MatchDetails LiveWaitingRoomLinks::GetMatchDetails() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->GetMatchDetails() : MatchDetails{};
 }
-std::string WaitingRoomLinks::OwnUserId() {
+std::string LiveWaitingRoomLinks::OwnUserId() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->GetPlayerPersonalDetails().userId : "";
 }
-std::string WaitingRoomLinks::OwnUserName() {
+std::string LiveWaitingRoomLinks::OwnUserName() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->GetPlayerPersonalDetails().userName
                                        : "";
 }
-engine::SpriteRef WaitingRoomLinks::OwnPicture() { return GlobalGameManager::userProfileSprite; }
-std::string WaitingRoomLinks::RoomCode() {
+engine::SpriteRef LiveWaitingRoomLinks::OwnPicture() { return GlobalGameManager::userProfileSprite; }
+std::string LiveWaitingRoomLinks::RoomCode() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->roomCode : "";
 }
-int WaitingRoomLinks::OnlinePlayers(bool privateTables) {
+int LiveWaitingRoomLinks::OnlinePlayers(bool privateTables) {
     if (!GlobalGameManager::instance) return 1;
     return privateTables ? GlobalGameManager::instance->PRIVATE_TABLE_ONLINE_PLAYERS
                          : GlobalGameManager::instance->ONLINE_PLAYERS;
 }
-void WaitingRoomLinks::SetJoinRequestFromSearch() {
+void LiveWaitingRoomLinks::SetJoinRequestFromSearch() {
     if (GlobalGameManager::instance) GlobalGameManager::instance->joinrequiestfromsearch = true;
 }
 
-void WaitingRoomLinks::WaitAndLeaveTable(MainMenuScreens screen) {
+void LiveWaitingRoomLinks::WaitAndLeaveTable(MainMenuScreens screen) {
     if (InGameManager::instance) InGameManager::instance->WaitAndLeaveTable(screen);
 }
-void WaitingRoomLinks::StopbgSound() {
+void LiveWaitingRoomLinks::StopbgSound() {
     if (SoundManager::instance) SoundManager::instance->StopbgSound();
 }
 
-bool WaitingRoomLinks::MatchClientGameRunning() {
+bool LiveWaitingRoomLinks::MatchClientGameRunning() {
     return SocketController::instance && SocketController::instance->socketState == SocketState::Game_Running;
 }
-void WaitingRoomLinks::MatchClientGetPendingMatchesFromPlayWithFriend() {
+void LiveWaitingRoomLinks::MatchClientGetPendingMatchesFromPlayWithFriend() {
     if (SocketController::instance)
         SocketController::instance->getPendingMatches_send_emit_from_playwithfriend();
 }
-void WaitingRoomLinks::ShareRoomCode(const std::string& roomCode) {
+void LiveWaitingRoomLinks::ShareRoomCode(const std::string& roomCode) {
     if (GlobalGameManager::instance) Invitations::ShareRoomCode(GlobalGameManager::instance->App(), roomCode);
 }
-void WaitingRoomLinks::DownLoadIMage(const std::shared_ptr<PlayerDetails>& player,
-                                     engine::Ref<engine::Image> image) {
+void LiveWaitingRoomLinks::DownLoadIMage(const std::shared_ptr<PlayerDetails>& player,
+                                         engine::Ref<engine::Image> image) {
     if (!player) return;
     player->DownLoadIMage(
         image, [held = std::weak_ptr<PlayerDetails>(player)](std::shared_ptr<const engine::Texture> picture) {

@@ -1,4 +1,4 @@
-#include "menu/templates/Spinner.h"
+#include "core/ui/Spinner.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "menu/login/LoginReply.h"
+#include "core/net/replies/LoginReply.h"
 
 #include <cstdint>
 

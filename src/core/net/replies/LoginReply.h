@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/net/replies/ServerReply.h"
 #include "core/records/PlayerPersonalDetails.h"
-#include "menu/login/ServerReply.h"
 
 // The "/login" reply (also the "/updateDevice" reply, which carries the same "result"), read by the
 // rules the login refresh and its copies share: "status" JSON true accepts, the refusal reason sits

@@ -1,4 +1,4 @@
-#include "match/results/MatchEndLinks.h"
+#include "app/links/LiveMatchEndLinks.h"
 
 #include "match/net/SocketController.h"
 
@@ -8,16 +8,16 @@ namespace {
 SocketController* Client() { return SocketController::instance; }
 }  // namespace
 
-bool MatchEndLinks::MatchClientAlive() { return Client() != nullptr; }
-void MatchEndLinks::MatchClientSetStateNull() {
+bool LiveMatchEndLinks::MatchClientAlive() { return Client() != nullptr; }
+void LiveMatchEndLinks::MatchClientSetStateNull() {
     if (Client()) Client()->socketState = SocketState::NULL_;
 }
-void MatchEndLinks::MatchClientLeaveTable() {
+void LiveMatchEndLinks::MatchClientLeaveTable() {
     if (Client()) Client()->LeaveTable();
 }
-void MatchEndLinks::MatchClientSendQueuedLeaveTable() {
+void LiveMatchEndLinks::MatchClientSendQueuedLeaveTable() {
     if (Client()) Client()->SendQueuedLeaveTable();
 }
-void MatchEndLinks::MatchClientResetConnection() {
+void LiveMatchEndLinks::MatchClientResetConnection() {
     if (Client()) Client()->ResetConnection();
 }

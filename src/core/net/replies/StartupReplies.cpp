@@ -1,10 +1,10 @@
-#include "menu/login/StartupReplies.h"
+#include "core/net/replies/StartupReplies.h"
 
 #include <cstdint>
 #include <limits>
 
+#include "core/net/replies/ServerReply.h"
 #include "core/util/DecimalText.h"
-#include "menu/login/ServerReply.h"
 
 bool StartupReplies::IsUnderMaintenance(std::string_view serverResponse) {
     const ServerReply reply(serverResponse);

@@ -1,4 +1,4 @@
-#include "match/board/BoardLinks.h"
+#include "app/links/LiveBoardLinks.h"
 
 #include "core/state/GlobalGameManager.h"
 #include "match/board/InGameManager.h"
@@ -13,38 +13,36 @@ GlobalGameManager* State() { return GlobalGameManager::instance; }
 InGameUiManager* Screens() { return InGameUiManager::instance; }
 }  // namespace
 
-MatchDetails& BoardLinks::GetMatchDetails() {
+MatchDetails& LiveBoardLinks::GetMatchDetails() {
     static MatchDetails unstored;  // a match started with no application state keeps the defaults
     return State() ? State()->GetMatchDetails() : unstored;
 }
-void BoardLinks::SetMatchDetails(const MatchDetails& matchDetails) {
+void LiveBoardLinks::SetMatchDetails(const MatchDetails& matchDetails) {
     if (State()) State()->SetMatchDetails(matchDetails);
 }
-PlayerPersonalDetails BoardLinks::GetPlayerPersonalDetails() {
+PlayerPersonalDetails LiveBoardLinks::GetPlayerPersonalDetails() {
     return State() ? State()->GetPlayerPersonalDetails() : PlayerPersonalDetails{};
 }
-engine::SpriteRef BoardLinks::OwnPicture() { return GlobalGameManager::userProfileSprite; }
-bool BoardLinks::IsTimerGame() { return State() && State()->istimer_game; }
-std::vector<std::string> BoardLinks::PlayersName() {
+engine::SpriteRef LiveBoardLinks::OwnPicture() { return GlobalGameManager::userProfileSprite; }
+bool LiveBoardLinks::IsTimerGame() { return State() && State()->istimer_game; }
+std::vector<std::string> LiveBoardLinks::PlayersName() {
     return State() ? State()->playersName : std::vector<std::string>{};
 }
-void BoardLinks::SetIsLoadingFirstTime(bool isLoadingFirstTime) {
+void LiveBoardLinks::SetIsLoadingFirstTime(bool isLoadingFirstTime) {
     if (State()) State()->ToggleFirstTimeLoadBool(isLoadingFirstTime);
 }
-// GlobalGameManager::instance->tokenmoving, once the online sync adds the flag it reads.
-void BoardLinks::SetTokenMoving(bool) {}
 
-bool BoardLinks::InGameCanClickOnToken() { return Screens() && Screens()->CanClickOnToken(); }
-void BoardLinks::InGameWaitAndDestroyGameHidePanel(float waitingTime) {
+bool LiveBoardLinks::InGameCanClickOnToken() { return Screens() && Screens()->CanClickOnToken(); }
+void LiveBoardLinks::InGameWaitAndDestroyGameHidePanel(float waitingTime) {
     if (Screens()) Screens()->WaitAndDestroyGameHidePanel(waitingTime);
 }
-void BoardLinks::InGameToggleLeaveRoomButton(bool isShow) {
+void LiveBoardLinks::InGameToggleLeaveRoomButton(bool isShow) {
     if (Screens()) Screens()->ToggleLeaveRoomButton(isShow);
 }
-void BoardLinks::InGameToggleDiceGlowEffect(bool isShow) {
+void LiveBoardLinks::InGameToggleDiceGlowEffect(bool isShow) {
     if (Screens()) Screens()->ToggleDiceGlowEffect(isShow);
 }
-engine::SpriteRef BoardLinks::InGameLifeSprite(bool filled) {
+engine::SpriteRef LiveBoardLinks::InGameLifeSprite(bool filled) {
     if (!Screens()) return {};
     return filled ? Screens()->filledLifeSprite : Screens()->emptyLifeSprite;
 }
@@ -53,16 +51,16 @@ namespace {
 SocketController* Client() { return SocketController::instance; }
 }  // namespace
 
-bool BoardLinks::MatchClientAlive() { return Client() != nullptr; }
-void BoardLinks::MatchClientSetGameRunning() {
+bool LiveBoardLinks::MatchClientAlive() { return Client() != nullptr; }
+void LiveBoardLinks::MatchClientSetGameRunning() {
     if (Client()) Client()->socketState = SocketState::Game_Running;
 }
-void BoardLinks::MatchClientSendDiceRequest(int face) {
+void LiveBoardLinks::MatchClientSendDiceRequest(int face) {
     if (Client()) Client()->SendDiceRequest(static_cast<DiceNumber>(face - 1));
 }
-void BoardLinks::MatchClientSendTokenMoveEvent(int tokenId) {
+void LiveBoardLinks::MatchClientSendTokenMoveEvent(int tokenId) {
     if (Client()) Client()->SendTokenMoveEvent("active", tokenId);
 }
-void BoardLinks::FetchUserData() {
+void LiveBoardLinks::FetchUserData() {
     if (InGameManager::instance) InGameManager::instance->FetchUserData();
 }

@@ -1,4 +1,4 @@
-#include "match/ui/InGameLinks.h"
+#include "app/links/LiveInGameLinks.h"
 
 #include "core/state/GlobalGameManager.h"
 #include "engine/ui/Image.h"
@@ -8,44 +8,44 @@
 
 // The bodies reach the application state and the match controller through their `instance`.
 
-MatchDetails InGameLinks::GetMatchDetails() {
+MatchDetails LiveInGameLinks::GetMatchDetails() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->GetMatchDetails() : MatchDetails{};
 }
-void InGameLinks::SetSettingsData(const SettingsData& settings) {
+void LiveInGameLinks::SetSettingsData(const SettingsData& settings) {
     if (GlobalGameManager::instance) GlobalGameManager::instance->SetSettingsData(settings);
 }
-std::string InGameLinks::OwnUserId() {
+std::string LiveInGameLinks::OwnUserId() {
     return GlobalGameManager::instance ? GlobalGameManager::instance->GetPlayerPersonalDetails().userId : "";
 }
-bool InGameLinks::IsPreviousMatchTableFound() { return GlobalGameManager::isPreviousMatchTableFound; }
-bool InGameLinks::IsOpenRoomsListRequested() {
+bool LiveInGameLinks::IsPreviousMatchTableFound() { return GlobalGameManager::isPreviousMatchTableFound; }
+bool LiveInGameLinks::IsOpenRoomsListRequested() {
     return GlobalGameManager::instance && GlobalGameManager::instance->Request_show_window;
 }
 
-InGameLinks::BalanceEvent::Connection InGameLinks::SubscribeBalance(
+LiveInGameLinks::BalanceEvent::Connection LiveInGameLinks::SubscribeBalance(
     std::function<void(const std::string&)> listener) {
     return InGameManager::UpdateBalanceEvent.Add(std::move(listener));
 }
-void InGameLinks::WaitAndLeaveTable(MainMenuScreens screen) {
+void LiveInGameLinks::WaitAndLeaveTable(MainMenuScreens screen) {
     if (InGameManager::instance) InGameManager::instance->WaitAndLeaveTable(screen);
 }
-void InGameLinks::ShowWinnerScreen() {
+void LiveInGameLinks::ShowWinnerScreen() {
     if (InGameManager::instance) InGameManager::instance->ShowWinnerScreen();
 }
-std::optional<std::string> InGameLinks::TargetPlayerForGift() {
+std::optional<std::string> LiveInGameLinks::TargetPlayerForGift() {
     const PlayerScript* seat = InGameManager::targetPlayerForGift.Get();
     if (!seat) return std::nullopt;
     return seat->GetPlayerData().userId;
 }
 // Gifts fly between the seats' turn-timer bars (PlayerScript.GetGiftPos once the seat has it).
-std::optional<InGameLinks::SeatOverlay> InGameLinks::FindSeat(const std::string& userId) {
+std::optional<LiveInGameLinks::SeatOverlay> LiveInGameLinks::FindSeat(const std::string& userId) {
     PlayerScript* seat = InGameManager::instance ? InGameManager::instance->GetPlayerObject(userId) : nullptr;
     if (!seat) return std::nullopt;
     const engine::Node& giftPlace = seat->timerBar ? seat->timerBar->GetNode() : seat->GetNode();
     return SeatOverlay{seat->messagePopUp, giftPlace.Position()};
 }
 
-void InGameLinks::SendMessage(const std::string& receiverId, const std::string& title,
-                              const std::string& desc) {
+void LiveInGameLinks::SendMessage(const std::string& receiverId, const std::string& title,
+                                  const std::string& desc) {
     if (SocketController::instance) SocketController::instance->SendMessage(receiverId, title, desc);
 }

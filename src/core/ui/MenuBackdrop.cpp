@@ -1,4 +1,4 @@
-#include "menu/templates/MenuBackdrop.h"
+#include "core/ui/MenuBackdrop.h"
 
 #include <string>
 
