@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ManagerLinks.h"
+#include "app/links/LiveManagerLinks.h"
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/log/Logger.h"
@@ -70,7 +70,7 @@ public:
 };
 
 // The pop-ups ask whether they stand in the in-game template, which these tests build alone.
-class InGameManagerLinks : public ManagerLinks {
+class InGameManagerLinks : public LiveManagerLinks {
 public:
     bool IsInGameTemplate() override { return true; }
 };
