@@ -3,6 +3,7 @@
 #include "account/RegistrationManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "match/board/InGameManager.h"
+#include "match/friends/PlayWithFriendsModeManager.h"
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
@@ -77,6 +78,11 @@ void LiveManagerLinks::MatchClientResumeGame() {
     if (SocketController::instance) SocketController::instance->OnResumeGame();
 }
 
+bool LiveManagerLinks::PlayWithFriendsModeManagerOnClickOnBackKey() {
+    if (!PlayWithFriendsModeManager::instance) return false;
+    PlayWithFriendsModeManager::instance->OnClickOnBackKey();
+    return true;
+}
 bool LiveManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens() {
     if (!RegistrationManager::instance) return false;
     RegistrationManager::instance->OnClickOnBackButtonForRegistrationScreens();

@@ -27,6 +27,7 @@ public:
     void InGameManagerLoadMainMenu(MainMenuScreens screen) override;
     void InGameManagerStopGame() override;
     void MatchClientResumeGame() override;
+    bool PlayWithFriendsModeManagerOnClickOnBackKey() override;
     bool RegistrationManagerOnClickOnBackButtonForRegistrationScreens() override;
     bool TournamentManagerOnClickOnBackButton() override;
 };
