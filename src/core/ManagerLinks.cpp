@@ -6,9 +6,11 @@
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
+#include "wallet/PayoutManagementScript.h"
+#include "wallet/WalletManager.h"
 
 // Each body reaches its target through the class's `instance`. The screens not built yet (friends mode,
-// profile, tournaments, wallet) have no target: their bodies name the call they stand for and answer
+// profile, tournaments) have no target: their bodies name the call they stand for and answer
 // as for a target that is not alive.
 
 // GlobalGameManager::instance
@@ -85,7 +87,11 @@ bool ManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens(
 bool ManagerLinks::PlayerProfileMenuHandllerOnClickOnBackKey() { return false; }
 // TournamentManager::instance->OnClickOnBackButton()
 bool ManagerLinks::TournamentManagerOnClickOnBackButton() { return false; }
-// PayoutManagementScript::instance->walletScreen->ActiveInHierarchy()
-bool ManagerLinks::PayoutWalletScreenActive() { return false; }
-// WalletManager::instance->OnClickOnBack()
-void ManagerLinks::WalletManagerOnClickOnBack() {}
+bool ManagerLinks::PayoutWalletScreenActive() {
+    const PayoutManagementScript* hub = PayoutManagementScript::instance;
+    const engine::Node* panel = hub ? hub->walletScreen.Get() : nullptr;
+    return panel && panel->ActiveInHierarchy();
+}
+void ManagerLinks::WalletManagerOnClickOnBack() {
+    if (WalletManager::instance) WalletManager::instance->OnClickOnBack();
+}

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -13,6 +14,35 @@ bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
     }
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool DecimalText::ParsePaise(std::string_view text, int64_t& paise) {
+    const auto dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? "" : text.substr(dot + 1);
+    auto digitsOnly = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (whole.empty() || !digitsOnly(whole) || !digitsOnly(fraction) || fraction.size() > 2) return false;
+    if (dot != std::string_view::npos && fraction.empty()) return false;
+    int64_t rupees = 0;
+    if (std::from_chars(whole.data(), whole.data() + whole.size(), rupees).ec != std::errc()) return false;
+    int64_t cents = 0;
+    for (size_t i = 0; i < 2; ++i) cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    constexpr int64_t kMax = INT64_MAX;
+    if (rupees > (kMax - cents) / 100) return false;
+    paise = rupees * 100 + cents;
+    return true;
+}
+
+std::string DecimalText::PaiseText(int64_t paise) {
+    const bool negative = paise < 0;
+    // Two's complement: the magnitude of INT64_MIN fits only unsigned.
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(paise) : static_cast<uint64_t>(paise);
+    std::string out = (negative ? "-" : "") + std::to_string(magnitude / 100);
+    const uint64_t cents = magnitude % 100;
+    if (cents != 0) out += (cents < 10 ? ".0" : ".") + std::to_string(cents);
+    return out;
 }
 
 std::string DecimalText::TwoDecimals(double value) {

@@ -10,6 +10,7 @@
 #include "menu/templates/InfoScreenTemplate.h"
 #include "menu/templates/OverlayScreenTemplate.h"
 #include "menu/templates/SplashScreenTemplate.h"
+#include "wallet/templates/PayoutScreenTemplate.h"
 
 std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplates::All() {
     std::array<engine::Template, MainMenuController::kScreenCount> screens;
@@ -24,6 +25,7 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
     set(MainMenuScreens::ColorSelection, ColorSelectionScreenTemplate::Make(MainMenuScreens::ColorSelection));
     set(MainMenuScreens::OfflineColorSelection,
         ColorSelectionScreenTemplate::Make(MainMenuScreens::OfflineColorSelection));
+    set(MainMenuScreens::PayoutManagement, PayoutScreenTemplate::Make());
     set(MainMenuScreens::Message, MessageScreenTemplate::Make(ScreenCategory::MainMenu));
     set(MainMenuScreens::Registration, RegistrationScreenTemplate::Make());
     set(MainMenuScreens::LoadingScreen,
