@@ -36,8 +36,10 @@ void addmoney_packahes::ShowPackages(const std::vector<coin_packages>& packages)
     if (!list) return;
     auto& scene = App().GetScene();
     for (const auto& child : list->Children()) scene.Destroy(*child);
-    for (const coin_packages& package : packages) {
+    for (size_t i = 0; i < packages.size(); ++i) {
+        const coin_packages& package = packages[i];
         engine::Node& tile = scene.Instantiate(pref_object, list);
+        tile.SetName("CoinTile" + std::to_string(i + 1));  // tells the tiles apart by their place
         SetText(tile, "coin_pnl/Text", package.CP_COINS);
         SetText(tile, "coin_pnl (1)/Text", package.CP_AMOUNT);
         engine::Node* buy = tile.Find("coin_pnl (1)");
