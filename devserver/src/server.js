@@ -11,6 +11,7 @@ const { Lobby } = require('./http/lobby');
 const { Wallet } = require('./http/wallet');
 const { Payments } = require('./http/payments');
 const { Control } = require('./http/control');
+const { TournamentControl } = require('./http/tournamentControl');
 const { RequestRecorder } = require('./http/RequestRecorder');
 const { ReplyRules } = require('./http/ReplyRules');
 const { MatchServer } = require('./match/MatchServer');
@@ -34,6 +35,8 @@ class DevServer {
     this.hosts = Object.fromEntries(ROLES.map(([name]) => [name, new Host(name, services)]));
     const { api, tournament, payment, payment2 } = this.hosts;
     new Control({ ...services, match: this.match, tournaments: this.tournaments, hostNames: Object.keys(this.hosts) }).register(api);
+    // After Control: its loopback guard covers these hooks too.
+    new TournamentControl({ tournaments: this.tournaments }).register(api);
     new Accounts(services).register(api);
     new Lobby(services).register(api);
     new Wallet({ ...services, withdrawals }).register(api);

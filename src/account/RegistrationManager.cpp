@@ -130,6 +130,10 @@ engine::Node* RegistrationManager::Page(RegistrationScreens screenName) const {
 }
 
 void RegistrationManager::ShowScreen(RegistrationScreens screenName) {
+    ShowScreen(screenName, pageCalls_.Take(ScreenLayers::Layer1));
+}
+
+void RegistrationManager::ShowScreen(RegistrationScreens screenName, LayerCallOrder::Ticket call) {
     if (screenName == RegistrationScreens::OTP_Verification && Player().mobileNo.empty()) {
         screenName = RegistrationScreens::EnterMobileScreen;
         OnMobileNumberSubmitCallBackMethod = [this](const std::string& number) {
@@ -142,8 +146,11 @@ void RegistrationManager::ShowScreen(RegistrationScreens screenName) {
     bool others = false;
     for (const auto& child : layer->Children()) {
         auto* screen = child->GetComponent<ScreenScript>();
-        if (!screen || child->IsMarkedForDestroy()) continue;
-        if (screen->registrationScreens == screenName) {
+        if (!screen) continue;
+        // A page closed earlier in this frame still stands in the layer, but it is no longer shown.
+        if (child->IsMarkedForDestroy()) {
+            others = true;
+        } else if (screen->registrationScreens == screenName) {
             found = true;
         } else {
             screen->ToggleScreen(false);
@@ -152,13 +159,15 @@ void RegistrationManager::ShowScreen(RegistrationScreens screenName) {
     }
     if (found) return;
     // A replaced page is gone only at the end of this frame; its successor comes on the next.
-    if (others) StartCoroutine(WaitAndShowScreen(screenName));
+    if (others) StartCoroutine(WaitAndShowScreen(screenName, call));
     else CreatePage(screenName);
 }
 
-engine::Task RegistrationManager::WaitAndShowScreen(RegistrationScreens screenName) {
+engine::Task RegistrationManager::WaitAndShowScreen(RegistrationScreens screenName,
+                                                    LayerCallOrder::Ticket call) {
     co_await engine::NextFrame{};
-    ShowScreen(screenName);
+    // A later page request has the last word.
+    if (pageCalls_.IsLatest(ScreenLayers::Layer1, call)) ShowScreen(screenName, call);
 }
 
 void RegistrationManager::CreatePage(RegistrationScreens screenName) {

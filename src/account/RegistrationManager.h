@@ -7,6 +7,7 @@
 #include "account/SocialRegistrationDTO.h"
 #include "core/net/RequestType.h"
 #include "core/records/PlayerPersonalDetails.h"
+#include "core/ui/LayerCallOrder.h"
 #include "core/ui/RegistrationScreens.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
@@ -57,7 +58,8 @@ public:
 
 private:
     engine::Node* Page(RegistrationScreens screenName) const;
-    engine::Task WaitAndShowScreen(RegistrationScreens screenName);
+    void ShowScreen(RegistrationScreens screenName, LayerCallOrder::Ticket call);
+    engine::Task WaitAndShowScreen(RegistrationScreens screenName, LayerCallOrder::Ticket call);
     void CreatePage(RegistrationScreens screenName);
     void WireButtons(engine::Node& page, RegistrationScreens screenName);
     void OpenWebTerms(const std::string& url);
@@ -99,4 +101,5 @@ private:
     static PlayerPersonalDetails& Player();
 
     std::string pendingMobileNo_;  // the new number of a change of mobile, until the server accepts it
+    LayerCallOrder pageCalls_;     // the pages share one layer, kept as Layer1
 };

@@ -6,11 +6,12 @@
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
+#include "menu/tournament/TournamentManager.h"
 #include "wallet/PayoutManagementScript.h"
 #include "wallet/WalletManager.h"
 
 // Each body reaches its target through the class's `instance`. The screens not built yet (friends mode,
-// profile, tournaments) have no target: their bodies name the call they stand for and answer
+// profile) have no target: their bodies name the call they stand for and answer
 // as for a target that is not alive.
 
 // GlobalGameManager::instance
@@ -85,8 +86,11 @@ bool ManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens(
 }
 // PlayerProfileMenuHandller::instance->OnClickOnBackKey()
 bool ManagerLinks::PlayerProfileMenuHandllerOnClickOnBackKey() { return false; }
-// TournamentManager::instance->OnClickOnBackButton()
-bool ManagerLinks::TournamentManagerOnClickOnBackButton() { return false; }
+bool ManagerLinks::TournamentManagerOnClickOnBackButton() {
+    if (!TournamentManager::instance) return false;
+    TournamentManager::instance->OnClickOnBackButton();
+    return true;
+}
 bool ManagerLinks::PayoutWalletScreenActive() {
     const PayoutManagementScript* hub = PayoutManagementScript::instance;
     const engine::Node* panel = hub ? hub->walletScreen.Get() : nullptr;

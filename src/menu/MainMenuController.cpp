@@ -14,6 +14,7 @@
 #include "core/state/GlobalGameManager.h"
 #include "core/ui/MessageScript.h"
 #include "core/ui/ScreenScript.h"
+#include "core/util/DecimalText.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "menu/home/MenuHandller.h"
@@ -123,10 +124,11 @@ int MainMenuController::CheckPreviousScreenStatus(MainMenuScreens screenName) {
     bool found = false;
     bool any = false;
     for (const auto& child : layer->Children()) {
-        if (child->IsMarkedForDestroy()) continue;
         auto* screen = child->GetComponent<ScreenScript>();
         if (!screen) continue;
+        // A screen closed earlier in this frame still stands in the layer, but it is no longer shown.
         any = true;
+        if (child->IsMarkedForDestroy()) continue;
         if (screen->mainMenuScreen == screenName) found = true;
         else screen->ToggleScreen(false);
     }
@@ -134,18 +136,26 @@ int MainMenuController::CheckPreviousScreenStatus(MainMenuScreens screenName) {
 }
 
 void MainMenuController::ShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters) {
+    ShowScreen(screenName, std::move(otherParameters), layerCalls_.Take(GetScreenLayer(screenName)));
+}
+
+void MainMenuController::ShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters,
+                                    LayerCallOrder::Ticket call) {
     ToggleButtonLock(true);
     switch (CheckPreviousScreenStatus(screenName)) {
         case 2: return;
-        case 1: StartCoroutine(WaitAndShowScreen(screenName, std::move(otherParameters))); return;
+        case 1: StartCoroutine(WaitAndShowScreen(screenName, std::move(otherParameters), call)); return;
         default: SpawnScreen(screenName, otherParameters);
     }
 }
 
 engine::Task MainMenuController::WaitAndShowScreen(MainMenuScreens screenName,
-                                                   ScreenParameters otherParameters) {
+                                                   ScreenParameters otherParameters,
+                                                   LayerCallOrder::Ticket call) {
     co_await engine::NextFrame{};
-    ShowScreen(screenName, std::move(otherParameters));
+    // A later call for this layer has the last word.
+    if (layerCalls_.IsLatest(GetScreenLayer(screenName), call))
+        ShowScreen(screenName, std::move(otherParameters), call);
 }
 
 void MainMenuController::SpawnScreen(MainMenuScreens screenName, const ScreenParameters& otherParameters) {
@@ -415,8 +425,8 @@ void MainMenuController::OnReferralCreditReply(float amount, const std::string& 
     }
     GlobalGameManager& game = Game();
     PlayerPersonalDetails& player = game.GetPlayerPersonalDetails();
-    player.coins = LoginReply::GeneralNumber(amount + LoginReply::Amount(player.coins));
-    player.mainWallet = LoginReply::GeneralNumber(amount + LoginReply::Amount(player.mainWallet));
+    player.coins = DecimalText::GeneralNumber(amount + DecimalText::FloatOrZero(player.coins));
+    player.mainWallet = DecimalText::GeneralNumber(amount + DecimalText::FloatOrZero(player.mainWallet));
     game.SetPlayerPersonalDetails(game.GetPlayerPersonalDetails());
     UpdateAllTexts();
 }

@@ -8,6 +8,7 @@
 
 #include "core/net/RequestType.h"
 #include "core/records/PlayerPersonalDetails.h"
+#include "core/ui/LayerCallOrder.h"
 #include "core/ui/MainMenuScreens.h"
 #include "core/ui/RegistrationScreens.h"
 #include "core/ui/ScreenLayers.h"
@@ -95,10 +96,14 @@ public:
     void SetSpinDates(const std::string& lastSpinDate);
 
 private:
-    // 2: a screen of that id is up; 1: the layer holds other screens (now being destroyed); 0: empty.
+    // 2: a screen of that id is up; 1: the layer holds other screens, or screens already being
+    // destroyed (of any id); 0: empty.
     int CheckPreviousScreenStatus(MainMenuScreens screenName);
+    void ShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters,
+                    LayerCallOrder::Ticket call);
     void SpawnScreen(MainMenuScreens screenName, const ScreenParameters& otherParameters);
-    engine::Task WaitAndShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters);
+    engine::Task WaitAndShowScreen(MainMenuScreens screenName, ScreenParameters otherParameters,
+                                   LayerCallOrder::Ticket call);
     engine::Task WaitAndDestroySplash();
     void OnSplashScreenDestroy();
     engine::Task WaitAndLoadInGameScene();
@@ -120,4 +125,6 @@ private:
     void CheckNetworkConnection();
     engine::Task WaitAndCheckNetworkConnection();
     void OnNetworkFound();
+
+    LayerCallOrder layerCalls_;
 };

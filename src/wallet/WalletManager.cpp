@@ -43,9 +43,8 @@ void SetChildText(engine::Node* page, const char* child, const std::string& text
 
 // The whole rupees of a wallet text, fractions cut off ("99.9" gives 99).
 int64_t WholeRupees(const std::string& text) {
-    int64_t paise = 0;
-    if (DecimalText::ParsePaise(text, paise)) return paise / 100;
-    return static_cast<int64_t>(std::trunc(LoginReply::Amount(text)));
+    if (auto paise = DecimalText::ParsePaise(text)) return *paise / 100;
+    return static_cast<int64_t>(std::trunc(DecimalText::ParseAmount(text).value_or(0)));
 }
 
 }  // namespace
@@ -181,8 +180,8 @@ bool WalletManager::ReadAmount(const engine::InputField* field, int minimumRupee
                                const char* minimumToast, int64_t& paise) {
     const std::string text = field ? field->GetText() : "";
     if (text.empty()) App().Phone().ShowToast(emptyToast);
-    else if (!DecimalText::ParsePaise(text, paise)) App().Phone().ShowToast(kBadAmount);
-    else if (paise < int64_t{minimumRupees} * 100)
+    else if (auto read = DecimalText::ParsePaise(text); !read) App().Phone().ShowToast(kBadAmount);
+    else if ((paise = *read) < int64_t{minimumRupees} * 100)
         App().Phone().ShowToast(minimumToast + std::to_string(minimumRupees));
     else return true;
     return false;

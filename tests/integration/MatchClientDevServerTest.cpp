@@ -273,25 +273,27 @@ TEST_F(MatchClientDevServer, FirstMessageDependsOnTheMode) {
     }
 }
 
-// A burst of server events waits in the queue and is handled one at a time, in arrival order, at least
-// a fifth of a second apart.
+// A burst of server events waits in the queue and is handled one at a time, in arrival order, one each
+// fifth of a second. The burst is handled in virtual time, where no late frame shortens a gap.
 TEST_F(MatchClientDevServer, TenPushedEventsAreHandledInOrderOverTwoSeconds) {
     links.match.gameMode = GameMode::PlAY_WITH_FRIENDS;  // no table: nothing else comes
     Create();
     ASSERT_TRUE(UntilReceived(1));
+    app.Time().SetRealTime(false);
+    app.RunFrames(30);  // the handling timer is on time again after any late real-time frame
     std::vector<json> pushes;
     for (int i = 0; i < 10; ++i)
         pushes.push_back({{"userId", links.userId}, {"event", "diceResult"}, {"args", {{{"n", i}}}}});
-    hooks.PostEach("push", pushes);
+    hooks.PostEach("push", pushes);  // sent to the socket before the hook answers
     ASSERT_TRUE(Until([&] { return links.calls.size() == 10; }, 15));
     EXPECT_GT(longestQueue, 1u);
+    const double frame = 1.0 / 100;
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(links.calls[i], "OnDiceResult:[{\"n\":" + std::to_string(i) + "}]");
         if (i > 0) {
-            EXPECT_GE(links.callTimes[i] - links.callTimes[i - 1], 0.2 - 0.01) << i;
+            EXPECT_NEAR(links.callTimes[i] - links.callTimes[i - 1], 0.2, frame) << i;
         }
     }
-    EXPECT_GE(links.callTimes[9] - links.callTimes[0], 1.8 - 0.05);
 }
 
 // The socket is dropped while every connection is refused: new clients at 0, 1, 4, ... 28 s of the

@@ -2,7 +2,8 @@
 
 // A small HTTP/1.1 server for tests and benchmarks only: it listens on 127.0.0.1 on a free port, runs
 // on its own thread, keeps the raw bytes of every request and answers through a handler. Requests need
-// a Content-Length when they have a body (what the client sends). A reply marked `hang` is never sent.
+// a Content-Length when they have a body (what the client sends). A reply marked `hang` is never sent;
+// one marked `drop` closes the connection instead.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -44,6 +45,7 @@ struct HttpReply {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     bool hang = false;
+    bool drop = false;
 };
 
 class LocalHttpServer {
@@ -118,14 +120,19 @@ private:
                 }
                 std::string& buffer = connections_[fd];
                 buffer.append(chunk, static_cast<size_t>(n));
-                while (ServeOne(fd, buffer)) {
+                bool dropped = false;
+                while (!dropped && ServeOne(fd, buffer, dropped)) {
+                }
+                if (dropped) {
+                    ::close(fd);
+                    connections_.erase(fd);
                 }
             }
         }
     }
 
     // Answers one complete request at the front of the buffer; false when more bytes are needed.
-    bool ServeOne(int fd, std::string& buffer) {
+    bool ServeOne(int fd, std::string& buffer, bool& dropped) {
         const size_t headEnd = buffer.find("\r\n\r\n");
         if (headEnd == std::string::npos) return false;
         HttpRequestSeen request;
@@ -157,6 +164,7 @@ private:
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
         }
+        if (reply.drop) return dropped = true, false;
         if (reply.hang) return !buffer.empty();
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\n";
         for (const auto& [n, v] : reply.headers) out += n + ": " + v + "\r\n";

@@ -3,6 +3,7 @@
 // opens at its start time for joinWindow seconds; its tables' winners play the next round, which
 // starts roundGap seconds after the last table of the round ended. The last one left wins the prize.
 const { localDate, clockText } = require('./dates');
+const { tournament: newTournament } = require('./seed');
 const { BadRequest } = require('../http/body');
 const { Reply } = require('../http/Host');
 
@@ -19,6 +20,20 @@ class Tournaments {
     this.config_ = config;
     this.log_ = log;
     this.openTables_ = new Map(); // "tournamentId:round" -> count of tables not yet ended
+    this.clock_ = { offsetMs: 0, frozenAt: null, text: null }; // test override of the host's clock
+  }
+
+  // The tournament host's time, ms since the epoch: the real clock unless a test moved or froze it.
+  now() {
+    return this.clock_.frozenAt ?? Date.now() + this.clock_.offsetMs;
+  }
+
+  // Test hook: the host's clock `offsetSeconds` from the real one, frozen when `freeze`; `text`
+  // replaces the "/getCurrentTime" reply as it stands. Each call replaces the last override.
+  setClock({ freeze = false, offsetSeconds = 0, text = null } = {}) {
+    this.clock_ = { offsetMs: offsetSeconds * 1000, frozenAt: null, text };
+    if (freeze) this.clock_.frozenAt = this.now();
+    return { now: clockText(this.now()), frozen: freeze, text };
   }
 
   list_() {
@@ -51,12 +66,13 @@ class Tournaments {
       }
       return { success: '1', message: 'Registrations', result };
     }, t);
-    host.post('/getCurrentTime', () => Reply.text(clockText(Date.now())), t);
+    host.post('/getCurrentTime', () => Reply.text(this.clock_.text ?? clockText(this.now())), t);
     host.post('/tournamentRegistration', (c) => this.registration_(c, true), t);
     host.post('/tournamentUnRegistration', (c) => this.registration_(c, false), t);
     host.post('/getWinLossTourHistory', ({ fields }) => {
       const x = this.get(fields.text('tournamentId', { required: true }));
-      if (!x || x.winners.length === 0) return { success: '0', message: 'Winners details are not available' };
+      // A tournament nobody won has participants but no winner to name.
+      if (!x || x.winners.length === 0 || x.champion === '') return { success: '0', message: 'Winners details are not available' };
       return { success: '1', message: 'Winners', response: x.winners };
     }, t);
     host.post('/getTournamentUsers', ({ fields }) => {
@@ -73,7 +89,7 @@ class Tournaments {
     const refuse = (message) => ({ success: '0', message, coins: user ? this.store_.money(this.store_.available(user)) : '0' });
     if (!user) return refuse('Invalid User');
     if (!x || x.ended) return refuse('Tournament not found');
-    if (x.currentRound !== 1 || Date.now() > x.startsAt - REGISTRATION_CLOSES_BEFORE_S * 1000) return refuse('Registrations are closed');
+    if (x.currentRound !== 1 || this.now() > x.startsAt - REGISTRATION_CLOSES_BEFORE_S * 1000) return refuse('Registrations are closed');
     const index = x.registrations.findIndex((r) => r.userId === user.userId);
     const fee = Math.round(x.entryFee * 100);
     if (joining) {
@@ -99,7 +115,7 @@ class Tournaments {
     const reg = x.registrations.find((r) => r.userId === userId);
     if (!reg || reg.round !== x.currentRound || reg.roundStatus !== 'Pending') return { ok: false, message: 'You are not registered for this round' };
     if (Number.isFinite(round) && round !== x.currentRound) return { ok: false, message: 'This round is not running' };
-    const now = Date.now();
+    const now = this.now();
     if (now < x.startsAt || now > x.startsAt + this.config_.tournamentJoinSeconds * 1000) return { ok: false, message: 'This round is not open' };
     return { ok: true, tournament: x };
   }
@@ -121,7 +137,7 @@ class Tournaments {
   }
 
   // Called every second: closes rounds whose join window is over and whose tables have ended.
-  tick(now = Date.now()) {
+  tick(now = this.now()) {
     for (const x of this.list_()) {
       if (x.ended || now <= x.startsAt + this.config_.tournamentJoinSeconds * 1000) continue;
       if ((this.openTables_.get(`${x.tournamentId}:${x.currentRound}`) ?? 0) > 0) continue;
@@ -145,6 +161,7 @@ class Tournaments {
     if (winners.length <= 1) {
       x.ended = true;
       const champion = winners[0] && this.store_.user(winners[0].userId);
+      x.champion = champion ? name(champion.userId) : '';
       if (champion) {
         const prize = Math.round(x.winningPrice * 100);
         this.store_.credit(champion, prize, 'winWallet');
@@ -160,7 +177,7 @@ class Tournaments {
         r.roundStatus = 'Pending';
       }
       x.currentRound = round + 1;
-      x.startsAt = Date.now() + this.config_.tournamentRoundGapSeconds * 1000;
+      x.startsAt = this.now() + this.config_.tournamentRoundGapSeconds * 1000;
       this.log_.info('tournament', `${x.tournamentId} round ${x.currentRound} starts at ${new Date(x.startsAt).toISOString()}`);
     }
     this.store_.changed();
@@ -170,7 +187,24 @@ class Tournaments {
   moveClock(id, startInSeconds) {
     const x = this.get(id);
     if (!x) throw new BadRequest('Tournament not found', 404);
-    x.startsAt = Date.now() + startInSeconds * 1000;
+    x.startsAt = this.now() + startInSeconds * 1000;
+    this.store_.changed();
+    return this.row_(x);
+  }
+
+  // Test hook: creates tournament `id` or replaces the given fields of it; `startInSeconds` moves the
+  // current round's start from the host's now. Answers the list row.
+  put(id, { startInSeconds, ...fields }) {
+    let x = this.get(id);
+    if (!x) {
+      x = newTournament(String(id), `Cup ${id}`, this.now(), {});
+      this.list_().push(x);
+    }
+    Object.assign(x, fields);
+    if (fields.tournamentTitle && !fields.tournamentDescription) {
+      x.tournamentDescription = `${fields.tournamentTitle}: win every round to take the prize.`;
+    }
+    if (startInSeconds !== undefined) x.startsAt = this.now() + startInSeconds * 1000;
     this.store_.changed();
     return this.row_(x);
   }

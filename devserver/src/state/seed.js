@@ -64,6 +64,8 @@ function tournament(tournamentId, title, startsAt, fields) {
     ended: false,
     registrations: [], // { userId, round, roundStatus: "Pending" | "Win" | "Lost" }
     winners: [], // { round, name }: the players of each round, then the winner
+    // Once ended: the winner's name, '' when nobody won; absent, the winners list speaks for itself.
+    champion: undefined,
     ...fields,
   };
 }
@@ -75,7 +77,7 @@ function tournaments(now) {
       gameMode: 'Quick', entryFee: 5, winningPrice: 60, playerLimitInRoom: 4, commision: 25,
     }),
     tournament('3', 'Weekend Cup', now - 3 * 86400 * 1000, {
-      ended: true, currentRound: 2,
+      ended: true, currentRound: 2, champion: 'Aarav',
       winners: [{ round: 1, name: 'Aarav' }, { round: 1, name: 'Diya' }, { round: 2, name: 'Aarav' }],
     }),
   ];
@@ -103,4 +105,4 @@ function freshState(now = Date.now()) {
   };
 }
 
-module.exports = { freshState };
+module.exports = { freshState, tournament };

@@ -9,7 +9,8 @@ class Logger;
 }
 
 // The referral income in the wallet history: what referred players' games brought in, leaving out
-// game entries, spin-wheel and sign-up credits, and entries with a zero net amount.
+// game entries, spin-wheel and sign-up credits, entries with a zero net amount and amounts too large
+// to be one.
 class ReferralEarnings {
 public:
     static bool Counts(const transaction& row);

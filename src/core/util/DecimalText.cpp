@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
-bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
+bool DecimalText::StripSign(std::string_view& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return false;
     text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
@@ -12,27 +14,23 @@ bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
         text.remove_prefix(1);
         if (text.empty() || text.front() == '-') return false;
     }
+    return true;
+}
+
+bool DecimalText::ParseWhole(std::string_view text, int32_t& out) {
+    if (!StripSign(text)) return false;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-bool DecimalText::ParsePaise(std::string_view text, int64_t& paise) {
-    const auto dot = text.find('.');
-    const std::string_view whole = text.substr(0, dot);
-    const std::string_view fraction = dot == std::string_view::npos ? "" : text.substr(dot + 1);
-    auto digitsOnly = [](std::string_view part) {
-        return part.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (whole.empty() || !digitsOnly(whole) || !digitsOnly(fraction) || fraction.size() > 2) return false;
-    if (dot != std::string_view::npos && fraction.empty()) return false;
-    int64_t rupees = 0;
-    if (std::from_chars(whole.data(), whole.data() + whole.size(), rupees).ec != std::errc()) return false;
-    int64_t cents = 0;
-    for (size_t i = 0; i < 2; ++i) cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-    constexpr int64_t kMax = INT64_MAX;
-    if (rupees > (kMax - cents) / 100) return false;
-    paise = rupees * 100 + cents;
-    return true;
+std::optional<double> DecimalText::ParseAmount(std::string_view text) {
+    if (!StripSign(text)) return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
+        std::fabs(value) > kMaxAmount)
+        return std::nullopt;
+    return value;
 }
 
 std::string DecimalText::PaiseText(int64_t paise) {
@@ -79,4 +77,45 @@ std::string DecimalText::RoundShortest(std::string text) {
     // An amount that rounds to nothing reads as zero, not minus zero.
     if (negative && out.find_first_not_of("0.") != std::string::npos) out.insert(out.begin(), '-');
     return out;
+}
+
+std::string DecimalText::GeneralNumber(float value) {
+    if (value == 0) return "0";  // also for -0
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+    return text;
+}
+
+std::string DecimalText::GeneralNumber(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";  // also for -0
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+float DecimalText::FloatOrZero(std::string_view text) {
+    return static_cast<float>(ParseAmount(text).value_or(0));
+}
+
+std::optional<int64_t> DecimalText::ParsePaise(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    const auto dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (whole.empty() || whole.size() > 15 || !digits(whole) || !digits(fraction)) return std::nullopt;
+    if (dot != std::string_view::npos && fraction.empty()) return std::nullopt;
+    if (fraction.size() > 2) {
+        if (fraction.substr(2).find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+        fraction = fraction.substr(0, 2);
+    }
+    int64_t paise = 0;
+    for (char c : whole) paise = paise * 10 + (c - '0');
+    paise *= 100;
+    if (!fraction.empty()) paise += (fraction[0] - '0') * 10 + (fraction.size() > 1 ? fraction[1] - '0' : 0);
+    return paise;
 }

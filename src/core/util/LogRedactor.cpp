@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <regex>
 
 #include "engine/json/JsonText.h"
 
@@ -53,7 +52,7 @@ std::string LogRedactor::Redact(std::string_view text) {
         MaskJson(*json);
         return engine::JsonText::Dump(*json);
     }
-    return RedactPairs(std::string(text));
+    return RedactPairs(text);
 }
 
 std::string LogRedactor::Redact(const std::vector<std::pair<std::string, std::string>>& form) {
@@ -65,27 +64,94 @@ std::string LogRedactor::Redact(const std::vector<std::pair<std::string, std::st
     return out;
 }
 
-std::string LogRedactor::RedactPairs(std::string text) {
-    // "key" : "value" or "key": value, and key=value up to the next separator.
-    static const std::regex kQuoted(R"re("([A-Za-z_]+)"\s*:\s*("(?:[^"\\]|\\.)*"?|[^,}\s]*))re");
-    static const std::regex kForm(R"re((^|[&?;\s])([A-Za-z_]+)=([^&\s]*))re");
-    auto mask = [](const std::regex& pattern, const std::string& in, int keyGroup, auto rebuild) {
-        std::string result;
-        auto last = in.cbegin();
-        for (std::sregex_iterator it(in.begin(), in.end(), pattern), end; it != end; ++it) {
-            const auto& m = *it;
-            result.append(last, m[0].first);
-            result += IsSensitiveKey(m[keyGroup].str()) ? rebuild(m) : m[0].str();
-            last = m[0].second;
+std::string LogRedactor::RedactPairs(std::string_view text) { return MaskFormPairs(MaskQuotedPairs(text)); }
+
+// "key" : "value" (the closing quote may be missing) or "key": value up to a comma, brace or space.
+// A scan, not a regular expression: a long value must not cost stack.
+std::string LogRedactor::MaskQuotedPairs(std::string_view in) {
+    std::string out;
+    size_t copied = 0;
+    size_t i = 0;
+    while (i < in.size()) {
+        if (in[i] != '"') {
+            ++i;
+            continue;
         }
-        result.append(last, in.cend());
-        return result;
+        const size_t keyEnd = KeyEnd(in, i + 1);
+        const bool quotedKey = keyEnd > i + 1 && keyEnd < in.size() && in[keyEnd] == '"';
+        const size_t colon = quotedKey ? SpacesEnd(in, keyEnd + 1) : in.size();
+        if (colon >= in.size() || in[colon] != ':') {
+            ++i;
+            continue;
+        }
+        size_t end = SpacesEnd(in, colon + 1);
+        if (end < in.size() && in[end] == '"') {
+            ++end;
+            // An escape takes any next character but a line end.
+            while (end < in.size() && in[end] != '"') {
+                if (in[end] != '\\') ++end;
+                else if (end + 1 < in.size() && in[end + 1] != '\n' && in[end + 1] != '\r') end += 2;
+                else break;
+            }
+            if (end < in.size() && in[end] == '"') ++end;
+        } else {
+            while (end < in.size() && in[end] != ',' && in[end] != '}' && !IsSpace(in[end])) ++end;
+        }
+        const std::string_view key = in.substr(i + 1, keyEnd - i - 1);
+        if (IsSensitiveKey(key)) {
+            out.append(in, copied, i - copied);
+            out.append(1, '"').append(key).append("\":\"").append(kMask).append("\"");
+            copied = end;
+        }
+        i = end;
+    }
+    return out.append(in, copied, std::string_view::npos);
+}
+
+// key=value at the start or after one of "&?;" or a space, the value up to the next "&" or space.
+std::string LogRedactor::MaskFormPairs(std::string_view in) {
+    auto pairAt = [in](size_t key) {
+        const size_t keyEnd = KeyEnd(in, key);
+        return keyEnd > key && keyEnd < in.size() && in[keyEnd] == '=';
     };
-    const std::string out = mask(kQuoted, text, 1, [](const std::smatch& m) {
-        // Appended, not "literal" + string: GCC 12 warns falsely (-Wrestrict) on that form.
-        std::string pair(1, '"');
-        pair.append(m[1].str()).append("\":\"").append(kMask).append("\"");
-        return pair;
-    });
-    return mask(kForm, out, 2, [](const std::smatch& m) { return m[1].str() + m[2].str() + "=" + kMask; });
+    std::string out;
+    size_t copied = 0;
+    size_t i = 0;
+    while (i < in.size()) {
+        const bool separator =
+            std::string_view("&?;").find(in[i]) != std::string_view::npos || IsSpace(in[i]);
+        size_t key = 0;
+        if (i == 0 && pairAt(0)) {
+            key = 0;
+        } else if (separator && pairAt(i + 1)) {
+            key = i + 1;
+        } else {
+            ++i;
+            continue;
+        }
+        const size_t keyEnd = KeyEnd(in, key);
+        size_t end = keyEnd + 1;
+        while (end < in.size() && in[end] != '&' && !IsSpace(in[end])) ++end;
+        if (IsSensitiveKey(in.substr(key, keyEnd - key))) {
+            out.append(in, copied, keyEnd + 1 - copied).append(kMask);
+            copied = end;
+        }
+        i = end;
+    }
+    return out.append(in, copied, std::string_view::npos);
+}
+
+size_t LogRedactor::KeyEnd(std::string_view text, size_t from) {
+    auto isKey = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    while (from < text.size() && isKey(text[from])) ++from;
+    return from;
+}
+
+size_t LogRedactor::SpacesEnd(std::string_view text, size_t from) {
+    while (from < text.size() && IsSpace(text[from])) ++from;
+    return from;
+}
+
+bool LogRedactor::IsSpace(char c) {
+    return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
 }

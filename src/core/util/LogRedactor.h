@@ -19,5 +19,11 @@ public:
     static std::string Redact(const std::vector<std::pair<std::string, std::string>>& form);
 
 private:
-    static std::string RedactPairs(std::string text);
+    static std::string RedactPairs(std::string_view text);
+    static std::string MaskQuotedPairs(std::string_view text);
+    static std::string MaskFormPairs(std::string_view text);
+    // Where a run of letters and underscores from `from` ends.
+    static size_t KeyEnd(std::string_view text, size_t from);
+    static size_t SpacesEnd(std::string_view text, size_t from);
+    static bool IsSpace(char c);
 };

@@ -1,6 +1,7 @@
 #include "core/util/Utility.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/util/DecimalText.h"
 #include "core/util/UnicodeClasses.h"
@@ -143,6 +144,22 @@ std::optional<std::chrono::local_seconds> Utility::ParseTime(std::string_view da
         !DecimalText::ParseWhole(parts[2], s))
         return std::nullopt;
     return when + hours(h) + minutes(m) + seconds(s);
+}
+
+std::string Utility::DateTimeText(std::chrono::local_seconds when) {
+    using namespace std::chrono;
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto day = floor<days>(when);
+    const year_month_day date{day};
+    const hh_mm_ss time{when - day};
+    const int hour = static_cast<int>(time.hours().count());
+    char text[64];
+    std::snprintf(text, sizeof text, "%u %s %d, %d:%02d:%02d %s", static_cast<unsigned>(date.day()),
+                  kMonths[static_cast<unsigned>(date.month()) - 1], static_cast<int>(date.year()),
+                  hour % 12 == 0 ? 12 : hour % 12, static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()), hour < 12 ? "AM" : "PM");
+    return text;
 }
 
 int32_t Utility::GetTotalWinMatches(const PlayerProgressData::Counters& winMatches) {

@@ -45,6 +45,9 @@ public:
                                                                std::string_view timeInString,
                                                                engine::Logger& log);
 
+    // A date-time in the one form every screen shows: "18 Dec 2026, 1:05:00 PM".
+    static std::string DateTimeText(std::chrono::local_seconds when);
+
     static int32_t GetTotalWinMatches(const PlayerProgressData::Counters& winMatches);
     static int32_t GetTotalLoseMatches(const PlayerProgressData::Counters& winMatches);
     // [level, fraction of the way to the next level].

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/json/JsonText.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -19,9 +20,9 @@ int IntSetting(const Settings& s, const std::string& key, int fallback) {
 
 void ConfigurePermissions(const Settings& s, Permissions& permissions, Logger& log) {
     if (!s.Has("permissions")) return;
-    const auto object = nlohmann::json::parse(s.GetString("permissions"), nullptr, false);
-    if (!object.is_object()) return;
-    for (const auto& [name, value] : object.items()) {
+    const auto object = JsonText::Parse<nlohmann::json>(s.GetString("permissions"));
+    if (!object || !object->is_object()) return;
+    for (const auto& [name, value] : object->items()) {
         auto state = value.is_string() ? Permissions::ParseState(value.get<std::string>()) : std::nullopt;
         if (state) permissions.Set(name, *state);
         else log.Error("settings: permission \"" + name + "\" must be \"grant\", \"deny\" or \"ask\"");
@@ -63,9 +64,14 @@ void Application::SetRenderer(std::unique_ptr<engine::Renderer> renderer) { rend
 void Application::SetAudioDevice(std::unique_ptr<AudioDevice> device) { audio_ = std::move(device); }
 void Application::SetEventSource(std::unique_ptr<EventSource> source) { events_ = std::move(source); }
 
-void Application::NotifyPause(bool paused) { scene_->NotifyPause(paused); }
+// Notifications come between frames too: what waits for its Start gets it first, then hears them.
+void Application::NotifyPause(bool paused) {
+    scene_->RunStarts();
+    scene_->NotifyPause(paused);
+}
 void Application::NotifyFocus(bool focused) {
     phone_.OnFocusChanged();
+    scene_->RunStarts();
     scene_->NotifyFocus(focused);
 }
 
@@ -82,12 +88,8 @@ void Application::NotifyQuit() {
 }
 
 void Application::ApplyLayout() {
-    std::vector<LayoutGroup*> groups;
-    for (const auto& root : scene_->Roots()) {
-        auto found = root->GetComponentsInChildren<LayoutGroup>();
-        groups.insert(groups.end(), found.begin(), found.end());
-    }
     // Pre-order lists parents first; nested groups must size themselves before their parents place them.
+    const std::vector<LayoutGroup*>& groups = scene_->ActiveLayoutGroups();
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->Apply();
 }
 
@@ -97,10 +99,16 @@ void Application::RunFrame() {
     scheduler_.SetNow(now);
     tasks_.SetClock(now, clock_.FrameCount());
 
+    // Each step that can deliver an event (window, phone, pointer, reply) first starts what the steps
+    // before it enabled, so no behaviour is called back before its Start.
+    scene_->RunStarts();
     if (events_) events_->Pump(*this);
+    scene_->RunStarts();
     StepPlatform();
     input_.BeginFrame();
+    scene_->RunStarts();
     ui_.Process(*scene_, input_);
+    scene_->RunStarts();
     networkStep_.Poll();
     scene_->RunStarts();
     scene_->RunUpdates();

@@ -48,9 +48,9 @@ struct ApplicationOptions {
 };
 
 // Owns every engine service and the scene, and runs the frame in a fixed order: platform events →
-// input → network poll → Start → Update → named calls and tasks → tweens → layout and render →
-// end-of-frame tasks → deferred destroys. Everything runs on the calling thread. Tests build a fresh
-// one each.
+// input → network poll → Update → named calls and tasks → tweens → layout and render → end-of-frame
+// tasks → deferred destroys, with the pending Starts run before each of the first three and before
+// Update. Everything runs on the calling thread. Tests build a fresh one each.
 class Application {
 public:
     Application(ApplicationOptions options, Settings settings);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json/JsonText.h"
+
 namespace engine {
 
 void Settings::Declare(const std::string& key, nlohmann::json defaultValue) {
@@ -41,12 +43,12 @@ bool Settings::LoadFile(const std::string& path, Logger& log) {
     if (!in) return true;
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) {
+    const auto parsed = JsonText::Parse<nlohmann::json>(text.str());
+    if (!parsed) {
         log.Error("settings: " + path + " is not valid JSON; using defaults");
         return false;
     }
-    LoadJson(parsed, log);
+    LoadJson(*parsed, log);
     return true;
 }
 

@@ -98,6 +98,7 @@ void SdlEventSource::Handle(Application& app, const SDL_Event& event) {
 void SdlEventSource::HandleWindow(Application& app, const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: app.View().SetWindowSize(event.data1, event.data2); break;
+        case SDL_WINDOWEVENT_EXPOSED: app.GetRenderer().Invalidate(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: app.NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: app.NotifyFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(app, true); break;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -19,8 +21,9 @@ std::optional<double> Seconds(const nlohmann::json& object, const char* key) {
 }  // namespace
 
 std::optional<EngineIoHandshake> EngineIoHandshake::Parse(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
+    const auto parsed = JsonText::Parse<nlohmann::json>(json);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& object = *parsed;
     const auto sid = object.find("sid");
     if (sid == object.end() || !sid->is_string() || sid->get_ref<const std::string&>().empty())
         return std::nullopt;

@@ -169,6 +169,10 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
 
     std::string Prepare(Transfer& t) {
         const HttpRequest& r = t.request;
+        // curl's easy interface would guess a scheme for what its own parser refuses ("000" becomes
+        // http://0.0.0.0/), so such an address never reaches it.
+        const Url url(r.url);
+        if (!url.Valid()) return "not a valid address";
         t.easy = curl_easy_init();
         if (!t.easy) return "cannot start the transfer";
         CURL* e = t.easy;
@@ -188,7 +192,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
 
         // The request's headers stay on its origin; a redirect elsewhere goes without them.
-        const bool sameOrigin = Url(r.url).Origin() == t.origin;
+        const bool sameOrigin = url.Origin() == t.origin;
         t.headers = curl_slist_append(t.headers, "Expect:");  // no 100-continue round trip
         for (const auto& [name, value] : r.headers) {
             if (!IsToken(name) || !IsHeaderValue(value)) return "header \"" + name + "\" is not valid";
@@ -198,6 +202,9 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             t.headers = curl_slist_append(t.headers, line.c_str());
         }
 
+        // curl silently resends a request whose reused connection closed before any reply; a POST
+        // may already have been acted on (a payment), so it always opens its own connection.
+        if (r.kind != HttpRequest::Kind::Get) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
         switch (r.kind) {
             case HttpRequest::Kind::Get: curl_easy_setopt(e, CURLOPT_HTTPGET, 1L); break;
             case HttpRequest::Kind::PostRaw: {

@@ -18,6 +18,6 @@ Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
     return canvas / CanvasUnitsPerWorldUnit() + GetNode().Position();
 }
 
-Camera* Camera::Main(const Scene& scene) { return scene.FindObjectOfType<Camera>(); }
+Camera* Camera::Main(const Scene& scene) { return scene.FindCachedObjectOfType<Camera>(); }
 
 }  // namespace engine

@@ -6,8 +6,9 @@ namespace engine {
 
 class Application;
 
-// Draws the scene once per frame. Implementations: SdlRenderer (window or offscreen surface) and
-// NullRenderer (draws nothing, for headless runs without screenshots).
+// Draws the scene once per frame, or keeps the last picture when nothing on it changed. Implementations:
+// SdlRenderer (window or offscreen surface) and NullRenderer (draws nothing, for headless runs without
+// screenshots).
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -16,6 +17,8 @@ public:
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
     // Keeps the display from sleeping while the game runs; nothing to do without a window.
     virtual void KeepScreenAwake() {}
+    // The window lost its pixels (uncovered, restored): the next frame is drawn even if nothing changed.
+    virtual void Invalidate() {}
 };
 
 class NullRenderer : public Renderer {

@@ -56,10 +56,34 @@ ScenePainter::ScenePainter(SDL_Renderer* renderer, Logger& log)
 
 float ScenePainter::PixelsPerUnit() const { return app_->View().Scale(); }
 
-void ScenePainter::Paint(Application& app) {
+bool ScenePainter::Paint(Application& app, bool onlyIfChanged) {
     app_ = &app;
     queue_.Build(app.GetScene());
-    const Viewport& view = app.View();
+    bool draw = true;
+    if (onlyIfChanged) {
+        painter_.BeginRecording();
+        PaintQueue();
+        const Sketch sketch{painter_.EndRecording(), textures_.Revision(), texts_.Revision()};
+        draw = lastDrawn_ != sketch;
+        lastDrawn_ = sketch;
+        if (draw) painter_.Replay();
+    } else {
+        lastDrawn_.reset();
+        PaintQueue();
+    }
+    texts_.EndFrame();
+    textures_.Collect();
+    // What these free was not drawn in this frame, so it changes nothing on screen.
+    if (lastDrawn_) {
+        lastDrawn_->textures = textures_.Revision();
+        lastDrawn_->texts = texts_.Revision();
+    }
+    app_ = nullptr;
+    return draw;
+}
+
+void ScenePainter::PaintQueue() {
+    const Viewport& view = app_->View();
     const Camera* camera = queue_.WorldCamera();
     painter_.Clear(Color::Black());
     // Nothing shows in the bars, as nothing beyond the screen's edge shows on a phone.
@@ -72,9 +96,6 @@ void ScenePainter::Paint(Application& app) {
         if (item.canvas) PaintNode(item.canvas->GetNode());
     }
     painter_.PopClip();
-    texts_.EndFrame();
-    textures_.Collect();
-    app_ = nullptr;
 }
 
 ScenePainter::Resolved ScenePainter::Resolve(const SpriteRef& ref) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace engine {
 
@@ -19,16 +20,76 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+void SdlPainter::BeginRecording() {
+    recording_ = true;
+    fingerprint_ = 14695981039346656037ull;
+    commands_.clear();
+    points_.clear();
+}
+
+uint64_t SdlPainter::EndRecording() {
+    recording_ = false;
+    return fingerprint_;
+}
+
+void SdlPainter::Replay() {
+    using Kind = Command::Kind;
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Kind::Clear: Clear(c.color); break;
+            case Kind::Fill: FillRect(c.rect, c.color); break;
+            case Kind::Picture: Picture(c.texture, c.opaque, c.quad, c.part, c.color); break;
+            case Kind::Fan:
+                Fan(c.texture, c.quad, points_.data() + c.firstPoint, c.pointCount, c.color);
+                break;
+            case Kind::Rounded: RoundedRect(c.rect, c.radius, c.color); break;
+            case Kind::PushClip: PushClip(c.rect); break;
+            case Kind::PopClip: PopClip(); break;
+        }
+    }
+}
+
+void SdlPainter::Record(const Command& c) {
+    Note(c.kind);
+    Note(c.texture);
+    Note(c.opaque);
+    Note(c.quad);
+    Note(c.part);
+    Note(c.rect);
+    Note(c.radius);
+    Note(c.color);
+    NoteBytes(points_.data() + c.firstPoint, sizeof(Vec2) * static_cast<size_t>(c.pointCount));
+    commands_.push_back(c);
+}
+
+// FNV-1a over the arguments of each call: cheap next to rasterising, and any change of a pixel's source
+// changes some argument.
+void SdlPainter::NoteBytes(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) fingerprint_ = (fingerprint_ ^ bytes[i]) * 1099511628211ull;
+}
+
+// Only for plain values without padding (numbers, pointers, rectangles and colours of floats).
+template <class T>
+void SdlPainter::Note(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    NoteBytes(&value, sizeof value);
+}
+
 SdlPainter::~SdlPainter() {
     for (auto& [radius, texture] : circles_) SDL_DestroyTexture(texture);
 }
 
 void SdlPainter::Clear(Color color) {
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     target_ = {0, 0, w, h};
+    if (recording_) {
+        Note(target_);
+        return Record({.kind = Command::Kind::Clear, .color = color});
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
     SDL_RenderClear(renderer_);
@@ -47,6 +108,7 @@ void SdlPainter::SetTint(SDL_Texture* texture, Color tint, bool opaque) {
 
 void SdlPainter::FillRect(const SDL_FRect& rect, Color color) {
     if (color.a <= 0 || !Visible(rect)) return;
+    if (recording_) return Record({.kind = Command::Kind::Fill, .rect = rect, .color = color});
     SetDrawColor(color);
     SDL_RenderFillRectF(renderer_, &rect);
 }
@@ -54,6 +116,13 @@ void SdlPainter::FillRect(const SDL_FRect& rect, Color color) {
 void SdlPainter::Picture(SDL_Texture* texture, bool opaque, const PixelQuad& quad, const Rect& part,
                          Color tint) {
     if (tint.a <= 0 || part.width <= 0 || part.height <= 0) return;
+    if (recording_)
+        return Record({.kind = Command::Kind::Picture,
+                       .texture = texture,
+                       .opaque = opaque,
+                       .quad = quad,
+                       .part = part,
+                       .color = tint});
     const SDL_FPoint a = quad.At(part.x, part.y);
     const SDL_FPoint b = quad.At(part.x + part.width, part.y + part.height);
     if (quad.AxisAligned()) {
@@ -88,6 +157,16 @@ void SdlPainter::Picture(SDL_Texture* texture, bool opaque, const PixelQuad& qua
 
 void SdlPainter::Fan(SDL_Texture* texture, const PixelQuad& quad, const Vec2* points, int count, Color tint) {
     if (count < 3 || tint.a <= 0 || !Visible(quad.Bounds())) return;
+    if (recording_) {
+        const size_t first = points_.size();
+        points_.insert(points_.end(), points, points + count);
+        return Record({.kind = Command::Kind::Fan,
+                       .texture = texture,
+                       .quad = quad,
+                       .color = tint,
+                       .firstPoint = first,
+                       .pointCount = count});
+    }
     const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     vertices_.clear();
     indices_.clear();
@@ -130,6 +209,8 @@ SDL_Texture* SdlPainter::Circle(int radius) {
 // translucent panel has one even alpha.
 void SdlPainter::RoundedRect(const SDL_FRect& rect, float radius, Color color) {
     if (color.a <= 0 || !Visible(rect)) return;
+    if (recording_)
+        return Record({.kind = Command::Kind::Rounded, .rect = rect, .radius = radius, .color = color});
     const SDL_Rect r = PixelQuad::SnapRect(rect);
     const int k = std::min({static_cast<int>(std::lround(radius)), r.w / 2, r.h / 2});
     SDL_Texture* circle = k >= 1 ? Circle(k) : nullptr;
@@ -152,11 +233,13 @@ void SdlPainter::RoundedRect(const SDL_FRect& rect, float radius, Color color) {
 void SdlPainter::PushClip(const SDL_FRect& rect) {
     const SDL_Rect outer = clips_.empty() ? target_ : clips_.back();
     clips_.push_back(Intersect(outer, PixelQuad::SnapRect(rect)));
+    if (recording_) return Record({.kind = Command::Kind::PushClip, .rect = rect});
     ApplyClip();
 }
 
 void SdlPainter::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
+    if (recording_) return Record({.kind = Command::Kind::PopClip});
     ApplyClip();
 }
 

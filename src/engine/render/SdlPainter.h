@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace engine {
 // The drawing primitives of the scene painter on one SDL renderer: pictures and plain colours placed by a
 // PixelQuad, triangle fans for radial fills, anti-aliased rounded panels, and a stack of clip rectangles
 // for masks. Keeps its scratch buffers and corner textures, so drawing allocates nothing once warm.
+// While recording it draws nothing: it keeps the calls, folded into a fingerprint, so a caller can tell
+// that a frame would come out as the last one before rasterising it, and replay them when it would not.
 class SdlPainter {
 public:
     explicit SdlPainter(SDL_Renderer* renderer);
@@ -37,7 +40,31 @@ public:
     // False when nothing of the rectangle would show through the current clip.
     bool Visible(const SDL_FRect& rect) const;
 
+    // Until EndRecording, calls change no pixel; EndRecording answers the fingerprint of the calls made,
+    // Replay then makes them.
+    void BeginRecording();
+    uint64_t EndRecording();
+    void Replay();
+
 private:
+    struct Command {
+        enum class Kind : uint8_t { Clear, Fill, Picture, Fan, Rounded, PushClip, PopClip };
+        Kind kind = Kind::Clear;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        PixelQuad quad{};
+        Rect part{};
+        SDL_FRect rect{};
+        float radius = 0;
+        Color color{};
+        size_t firstPoint = 0;  // in points_, for fans
+        int pointCount = 0;
+    };
+
+    void Record(const Command& command);
+    template <class T>
+    void Note(const T& value);
+    void NoteBytes(const void* data, size_t size);
     void SetTint(SDL_Texture* texture, Color tint, bool opaque);
     void SetDrawColor(Color color);
     void ApplyClip();
@@ -50,6 +77,10 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::map<int, SDL_Texture*> circles_;  // white discs by radius in pixels, for panel corners
+    bool recording_ = false;
+    uint64_t fingerprint_ = 0;
+    std::vector<Command> commands_;
+    std::vector<Vec2> points_;
 };
 
 }  // namespace engine

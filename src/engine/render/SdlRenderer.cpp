@@ -62,8 +62,12 @@ const ScenePainter* SdlRenderer::Painter() const {
 void SdlRenderer::Render(Application& app) {
     app_ = &app;
     if (!windowPainter_) return;
-    windowPainter_->Paint(app);
-    SDL_RenderPresent(windowRenderer_);
+    // An unchanged frame is neither drawn nor presented: a still screen costs no rasterising.
+    if (windowPainter_->Paint(app, true)) SDL_RenderPresent(windowRenderer_);
+}
+
+void SdlRenderer::Invalidate() {
+    if (windowPainter_) windowPainter_->Invalidate();
 }
 
 bool SdlRenderer::PrepareOffscreen(int width, int height, std::string& error) {

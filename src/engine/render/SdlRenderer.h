@@ -12,7 +12,8 @@ namespace engine {
 
 class Logger;
 
-// Draws the scene with SDL: into a window every frame, or with no window at all. Screenshots are always
+// Draws the scene with SDL: into a window in every frame that changes what it shows, or with no window at
+// all. Screenshots are always
 // drawn with SDL's software renderer into a surface of the viewport's size, so they need no display and
 // look the same on every machine. Without a window nothing is drawn until a screenshot asks, which keeps
 // headless runs fast. It is owned by the Application it draws.
@@ -31,6 +32,7 @@ public:
     void Render(Application& app) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     void KeepScreenAwake() override;
+    void Invalidate() override;
 
     // Draws the current scene into the offscreen surface and returns it (null with a reason); for tests
     // and benchmarks that read pixels.

@@ -64,6 +64,7 @@ const SdlTextCache::Rendered* SdlTextCache::Get(std::string_view utf8, const Sty
         Rendered rendered = Rasterise(utf8, style);
         if (!rendered.texture) return nullptr;
         it = entries_.emplace(Key{std::string(utf8), style}, Entry{rendered, 0}).first;
+        ++revision_;
     }
     it->second.lastUsed = frame_;
     return &it->second.rendered;
@@ -99,6 +100,7 @@ void SdlTextCache::EndFrame() {
             [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
         for (size_t i = 0; i < count; ++i) {
             SDL_DestroyTexture(eviction_[i]->second.rendered.texture);
+            ++revision_;
             entries_.erase(eviction_[i]);
         }
     }

@@ -48,6 +48,8 @@ public:
     // Drops the least recently used texts beyond the capacity; once a frame.
     void EndFrame();
     size_t Size() const { return entries_.size(); }
+    // Grows with every text rasterised or dropped: equal revisions mean the same pixels behind each texture.
+    uint64_t Revision() const { return revision_; }
 
 private:
     struct Key {
@@ -88,6 +90,7 @@ private:
     bool fontFailureReported_ = false;
     Map entries_;
     uint64_t frame_ = 0;
+    uint64_t revision_ = 0;
     std::vector<Map::iterator> eviction_;  // scratch for EndFrame
     std::string scratch_;                  // NUL-terminated copy for SDL_ttf
 };

@@ -62,8 +62,10 @@ size_t SdlTextureCache::SizedHash::operator()(const SizedKey& k) const {
 }
 
 void SdlTextureCache::Release(Slot& slot) {
-    if (slot.upload.texture) SDL_DestroyTexture(slot.upload.texture);
+    if (!slot.upload.texture) return;
+    SDL_DestroyTexture(slot.upload.texture);
     slot.upload.texture = nullptr;
+    ++revision_;
 }
 
 bool SdlTextureCache::Current(Slot& slot, const std::shared_ptr<const Texture>& texture) {
@@ -96,6 +98,7 @@ const SdlTextureCache::Upload* SdlTextureCache::GetSized(const std::shared_ptr<c
 // conversion at draw time.
 bool SdlTextureCache::Fill(Slot& slot, const Texture& texture) {
     Release(slot);
+    ++revision_;
     slot.upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                             texture.width, texture.height);
     if (!slot.upload.texture) return false;
@@ -110,6 +113,7 @@ bool SdlTextureCache::Fill(Slot& slot, const Texture& texture) {
 
 bool SdlTextureCache::FillResampled(Slot& slot, const Texture& texture, int width, int height) {
     Release(slot);
+    ++revision_;
     SDL_Surface* surface = Resample(texture, width, height);
     if (!surface) return false;
     slot.upload.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -119,14 +123,19 @@ bool SdlTextureCache::FillResampled(Slot& slot, const Texture& texture, int widt
 }
 
 void SdlTextureCache::Collect() {
-    std::erase_if(slots_, [](const auto& entry) {
+    const auto drop = [this](const Slot& slot) {
+        if (!slot.upload.texture) return;
+        SDL_DestroyTexture(slot.upload.texture);
+        ++revision_;
+    };
+    std::erase_if(slots_, [&](const auto& entry) {
         if (!entry.second.owner.expired()) return false;
-        if (entry.second.upload.texture) SDL_DestroyTexture(entry.second.upload.texture);
+        drop(entry.second);
         return true;
     });
-    std::erase_if(sized_, [this](const auto& entry) {
+    std::erase_if(sized_, [&](const auto& entry) {
         if (!entry.second.owner.expired() && entry.second.lastUsed == frame_) return false;
-        if (entry.second.upload.texture) SDL_DestroyTexture(entry.second.upload.texture);
+        drop(entry.second);
         return true;
     });
     ++frame_;

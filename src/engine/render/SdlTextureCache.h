@@ -36,6 +36,8 @@ public:
     // call; once a frame.
     void Collect();
     size_t Size() const { return slots_.size() + sized_.size(); }
+    // Grows with every upload made or freed: equal revisions mean the same pixels behind each texture.
+    uint64_t Revision() const { return revision_; }
 
 private:
     struct Slot {
@@ -56,11 +58,12 @@ private:
     static bool Current(Slot& slot, const std::shared_ptr<const Texture>& texture);
     bool Fill(Slot& slot, const Texture& texture);
     bool FillResampled(Slot& slot, const Texture& texture, int width, int height);
-    static void Release(Slot& slot);
+    void Release(Slot& slot);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
     uint64_t frame_ = 0;
+    uint64_t revision_ = 0;
     std::unordered_map<const Texture*, Slot> slots_;
     std::unordered_map<SizedKey, Slot, SizedHash> sized_;
     std::vector<uint32_t> staging_;  // pixels converted to the renderer's format

@@ -17,8 +17,10 @@ using CoroutineId = uint64_t;
 
 // A component on a node. The scene calls Awake when the node first becomes active in the scene,
 // OnEnable/OnDisable as it turns on and off, Start once before its first Update, and OnDestroy when the
-// node or the behaviour is destroyed at the end of a frame. Its named calls and coroutines end with it,
-// so capturing `this` in them is safe.
+// node or the behaviour is destroyed at the end of a frame. No behaviour receives an event (a tap, a
+// reply, a platform answer, an app notification) before its Start has run, so what Start sets up is
+// there for every handler. Its named calls and coroutines end with it, so capturing `this` in them is
+// safe.
 class Behaviour : public Object {
 public:
     ~Behaviour() override = default;

@@ -17,6 +17,8 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
+    ref.UpdateActiveInHierarchy();
+    TreeChanged();
     if (scene_) ref.EnterScene(*scene_);
     if (scene_ && ref.ActiveInHierarchy()) scene_->Wake(ref);
     return ref;
@@ -31,7 +33,9 @@ std::unique_ptr<Node> Node::Detach() {
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    TreeChanged();
     parent_ = nullptr;
+    UpdateActiveInHierarchy();
     return self;
 }
 
@@ -41,6 +45,8 @@ void Node::SetParent(Node& newParent) {
     std::unique_ptr<Node> self = Detach();
     self->parent_ = &newParent;
     newParent.children_.push_back(std::move(self));
+    UpdateActiveInHierarchy();
+    newParent.TreeChanged();
     if (newParent.scene_ && !scene_) EnterScene(*newParent.scene_);
     const bool nowActive = scene_ && ActiveInHierarchy();
     if (scene_ && wasActive && !nowActive) scene_->Sleep(*this);
@@ -61,6 +67,7 @@ void Node::SetSiblingIndex(size_t index) {
     auto self = std::move(s[from]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
+    if (index != from) TreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -99,16 +106,24 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
     return false;
 }
 
-bool Node::ActiveInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->active_) return false;
-    return true;
+void Node::UpdateActiveInHierarchy() {
+    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& c : children_) c->UpdateActiveInHierarchy();
+}
+
+void Node::TreeChanged() const {
+    if (scene_) scene_->TreeChanged();
 }
 
 void Node::SetActive(bool active) {
     if (active == active_) return;
     const bool wasActive = scene_ && ActiveInHierarchy();
+    const bool before = activeInHierarchy_;
     active_ = active;
+    UpdateActiveInHierarchy();
+    if (activeInHierarchy_ != before) TreeChanged();
     const bool nowActive = scene_ && ActiveInHierarchy();
     if (wasActive && !nowActive) scene_->Sleep(*this);
     if (!wasActive && nowActive) scene_->Wake(*this);
@@ -126,6 +141,7 @@ Behaviour& Node::AttachBehaviour(std::unique_ptr<Behaviour> behaviour) {
     if (auto* rt = dynamic_cast<RectTransform*>(&b)) rectTransform_ = rt;
     behaviours_.push_back(std::move(behaviour));
     if (scene_) {
+        scene_->TreeChanged();
         scene_->live_.push_back(&b);
         if (ActiveInHierarchy()) {
             b.awoken_ = true;

@@ -17,6 +17,8 @@ class RectTransform;
 // One object of the scene tree: name, tag, active flag, local transform, owned children and behaviours.
 // A node built outside the scene (a template being filled) is detached; attaching it to a node of the
 // scene wakes its behaviours. Destroy() only marks it: it still answers lookups until the frame ends.
+// Whether it is active in the hierarchy is kept as a bit, updated by SetActive and re-parenting, so the
+// frame's walks never climb to the root.
 class Node : public Object {
 public:
     explicit Node(std::string name = "Node");
@@ -48,7 +50,7 @@ public:
 
     // Activity
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsMarkedForDestroy() const { return destroyMarked_; }
     Scene* GetScene() const { return scene_; }
@@ -88,6 +90,10 @@ private:
     Behaviour& AttachBehaviour(std::unique_ptr<Behaviour> behaviour);
     std::unique_ptr<Node> Detach();
     void EnterScene(Scene& scene);
+    // Recomputes the hierarchy bit from the parent's, down the subtree where it changes.
+    void UpdateActiveInHierarchy();
+    // Tells the scene that what its tree-order lookups find may have changed.
+    void TreeChanged() const;
     // Offset of the parent-space origin used by layout (RectTransform anchors); zero for plain nodes.
     Vec2 LayoutOffset() const;
     template <class T>
@@ -96,6 +102,7 @@ private:
     std::string name_;
     std::string tag_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // active_ here and at every ancestor
     bool destroyMarked_ = false;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
@@ -124,7 +131,7 @@ T* Node::GetComponent() const {
 
 template <class T>
 void Node::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !ActiveInHierarchy()) return;
+    if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& b : behaviours_)
         if (auto* t = dynamic_cast<T*>(b.get()); t && !b->destroyed_) out.push_back(t);
     for (const auto& c : children_) c->CollectInChildren(out, includeInactive);

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/app/Application.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -37,6 +38,24 @@ Node& Scene::LoadScene(const Template& tpl) {
 
 bool Scene::IsPersistent(const Node& root) const {
     return std::find(persistentRoots_.begin(), persistentRoots_.end(), &root) != persistentRoots_.end();
+}
+
+Behaviour* Scene::CachedLookup(std::type_index type, Behaviour* (*find)(const Scene&)) const {
+    Lookup& lookup = lookups_[type];
+    if (lookup.revision != treeRevision_) {
+        lookup.found = find(*this);
+        lookup.revision = treeRevision_;
+    }
+    return lookup.found.Get();
+}
+
+const std::vector<LayoutGroup*>& Scene::ActiveLayoutGroups() {
+    if (layoutGroupsRevision_ != treeRevision_) {
+        layoutGroups_.clear();
+        world_->CollectInChildren(layoutGroups_, false);
+        layoutGroupsRevision_ = treeRevision_;
+    }
+    return layoutGroups_;
 }
 
 void Scene::Destroy(Node& node) {
@@ -107,17 +126,16 @@ void Scene::RunStarts() {
 template <class F>
 void Scene::ForEachLive(F&& f) {
     // Behaviours added during the walk wait for the next frame; none is deleted before FlushDestroyed.
+    // One not started yet hears nothing until its Start has run.
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = live_[i];
-        if (!b->destroyed_ && b->IsActiveAndEnabled()) f(*b);
+        if (b->started_ && !b->destroyed_ && b->IsActiveAndEnabled()) f(*b);
     }
 }
 
 void Scene::RunUpdates() {
-    ForEachLive([](Behaviour& b) {
-        if (b.started_) b.Update();
-    });
+    ForEachLive([](Behaviour& b) { b.Update(); });
 }
 
 void Scene::NotifyPause(bool paused) {
@@ -177,6 +195,7 @@ void Scene::FlushDestroyed() {
             if (n->parent_) doomedNodes.push_back(n->Detach());
         }
         std::erase_if(live_, [](Behaviour* b) { return b->destroyed_; });
+        if (!behaviours.empty() || !nodes.empty()) TreeChanged();
         // A doomed subtree may hold nodes queued separately; those refs expire as it is freed.
         doomedNodes.clear();
         doomedBehaviours.clear();

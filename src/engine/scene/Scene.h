@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -11,10 +14,13 @@
 namespace engine {
 
 class Application;
+class LayoutGroup;
 
 // The tree of live nodes and the lifecycle of their behaviours. Roots are either persistent (they outlive
 // LoadScene) or belong to the current scene. Every deletion waits for FlushDestroyed at the end of the
-// frame, so code may destroy any node, its own included, while the frame walks the tree.
+// frame, so code may destroy any node, its own included, while the frame walks the tree. Lookups in tree
+// order that every frame makes (layout groups, the main camera) are kept until the tree changes: a node
+// added, moved, re-ordered, switched on or off in the hierarchy, a behaviour attached or a deletion.
 class Scene {
 public:
     explicit Scene(Application& app);
@@ -37,6 +43,11 @@ public:
     // First active behaviour of the type, in tree order.
     template <class T>
     T* FindObjectOfType() const;
+    // The same, remembered until the tree changes.
+    template <class T>
+    T* FindCachedObjectOfType() const;
+    // Layout groups on nodes active in the hierarchy, parents before children (pre-order).
+    const std::vector<LayoutGroup*>& ActiveLayoutGroups();
 
     // Frame steps, called by the Application.
     void RunStarts();
@@ -51,6 +62,8 @@ private:
     friend class Node;
     friend class Behaviour;
 
+    void TreeChanged() { ++treeRevision_; }
+    Behaviour* CachedLookup(std::type_index type, Behaviour* (*find)(const Scene&)) const;
     void Wake(Node& node);
     void Sleep(Node& node);
     void EnableBehaviour(Behaviour& b);
@@ -68,11 +81,26 @@ private:
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Behaviour>> destroyBehaviours_;
     bool tearingDown_ = false;
+    uint64_t treeRevision_ = 1;
+    struct Lookup {
+        uint64_t revision = 0;
+        Ref<Behaviour> found;
+    };
+    mutable std::unordered_map<std::type_index, Lookup> lookups_;
+    std::vector<LayoutGroup*> layoutGroups_;
+    uint64_t layoutGroupsRevision_ = 0;
 };
 
 template <class T>
 T* Scene::FindObjectOfType() const {
     return world_->GetComponentInChildren<T>(false);
+}
+
+template <class T>
+T* Scene::FindCachedObjectOfType() const {
+    Behaviour* found =
+        CachedLookup(typeid(T), [](const Scene& scene) -> Behaviour* { return scene.FindObjectOfType<T>(); });
+    return static_cast<T*>(found);
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ CredentialStore::CredentialStore(const std::string& dataDir, const std::string& 
     }
     if (chosen != "file") {
         std::string whyNot;
-        if (auto service = SecretServiceBackend::Connect(log_, bound, &whyNot)) {
+        if (auto service = SecretServiceBackend::Connect(dataDir_, log_, bound, &whyNot)) {
             backend_ = std::move(service);
             using_ = Backend::SecretService;
             log_.Info("credentials: using the Secret Service");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "engine/log/Logger.h"
@@ -13,19 +14,21 @@ namespace engine {
 namespace {
 
 constexpr auto kCancelGrace = std::chrono::milliseconds(200);  // for a cancelled call to come back
+constexpr const char* kDataDir = "dataDir";
 
 const SecretSchema* Schema() {
-    static const SecretSchema schema = {"org.ludo.Credential",
-                                        SECRET_SCHEMA_NONE,
-                                        {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
-                                        0,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        nullptr};
+    static const SecretSchema schema = {
+        "org.ludo.Credential",
+        SECRET_SCHEMA_NONE,
+        {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {kDataDir, SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &schema;
 }
 
@@ -91,10 +94,27 @@ std::string TakeError(GError* error) {
     return message;
 }
 
-GHashTable* Attributes(const std::string* name) {
+// Matches the items of one name (every name when null) and, when given, one data directory.
+// The text of a secret value, which it releases.
+std::string TakeText(SecretValue* value) {
+    gsize length = 0;
+    const gchar* bytes = secret_value_get(value, &length);
+    std::string text(bytes, length);
+    secret_value_unref(value);
+    return text;
+}
+
+GHashTable* Attributes(const std::string* name, const std::string* dataDir) {
     GHashTable* attributes = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free);
     if (name) g_hash_table_insert(attributes, g_strdup("name"), g_strdup(name->c_str()));
+    if (dataDir) g_hash_table_insert(attributes, g_strdup(kDataDir), g_strdup(dataDir->c_str()));
     return attributes;
+}
+
+std::string AbsoluteDir(const std::string& dir) {
+    std::error_code error;
+    const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(dir, error), error);
+    return error ? dir : path.string();
 }
 
 }  // namespace
@@ -107,7 +127,7 @@ bool SecretServiceBackend::SessionBusConfigured() {
     return ::stat((std::string(runtime) + "/bus").c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
-std::unique_ptr<SecretServiceBackend> SecretServiceBackend::Connect(Logger& log,
+std::unique_ptr<SecretServiceBackend> SecretServiceBackend::Connect(const std::string& dataDir, Logger& log,
                                                                     std::chrono::milliseconds bound,
                                                                     std::string* whyNot) {
     if (!SessionBusConfigured()) {
@@ -131,10 +151,11 @@ std::unique_ptr<SecretServiceBackend> SecretServiceBackend::Connect(Logger& log,
         return nullptr;
     }
     // Opening a session does not prove a service owns the name; a search does.
-    auto backend = std::unique_ptr<SecretServiceBackend>(new SecretServiceBackend(log, bound, service));
+    auto backend = std::unique_ptr<SecretServiceBackend>(
+        new SecretServiceBackend(AbsoluteDir(dataDir), log, bound, service));
     GAsyncResult* probe = CallBounded(
         [service](GCancellable* c, GAsyncReadyCallback cb, gpointer data) {
-            GHashTable* attributes = Attributes(nullptr);
+            GHashTable* attributes = Attributes(nullptr, nullptr);
             secret_service_search(service, Schema(), attributes, SECRET_SEARCH_NONE, c, cb, data);
             g_hash_table_unref(attributes);
         },
@@ -154,16 +175,16 @@ std::unique_ptr<SecretServiceBackend> SecretServiceBackend::Connect(Logger& log,
     return backend;
 }
 
-SecretServiceBackend::SecretServiceBackend(Logger& log, std::chrono::milliseconds bound,
+SecretServiceBackend::SecretServiceBackend(std::string dataDir, Logger& log, std::chrono::milliseconds bound,
                                            SecretService* service)
-    : log_(log), bound_(bound), service_(service) {}
+    : dataDir_(std::move(dataDir)), log_(log), bound_(bound), service_(service) {}
 
 SecretServiceBackend::~SecretServiceBackend() { g_object_unref(service_); }
 
 bool SecretServiceBackend::Put(const std::string& name, const std::string& secret) {
     GAsyncResult* result = CallBounded(
         [&](GCancellable* c, GAsyncReadyCallback cb, gpointer data) {
-            GHashTable* attributes = Attributes(&name);
+            GHashTable* attributes = Attributes(&name, &dataDir_);
             SecretValue* value =
                 secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain");
             secret_service_store(service_, Schema(), attributes, SECRET_COLLECTION_DEFAULT,
@@ -187,7 +208,7 @@ bool SecretServiceBackend::Put(const std::string& name, const std::string& secre
 std::optional<std::string> SecretServiceBackend::Get(const std::string& name) {
     GAsyncResult* result = CallBounded(
         [&](GCancellable* c, GAsyncReadyCallback cb, gpointer data) {
-            GHashTable* attributes = Attributes(&name);
+            GHashTable* attributes = Attributes(&name, &dataDir_);
             secret_service_lookup(service_, Schema(), attributes, c, cb, data);
             g_hash_table_unref(attributes);
         },
@@ -199,14 +220,10 @@ std::optional<std::string> SecretServiceBackend::Get(const std::string& name) {
     GError* error = nullptr;
     SecretValue* value = secret_service_lookup_finish(service_, result, &error);
     g_object_unref(result);
-    if (const std::string message = TakeError(error); !message.empty())
-        log_.Error("credentials: cannot read \"" + name + "\": " + message);
-    if (!value) return std::nullopt;
-    gsize length = 0;
-    const gchar* bytes = secret_value_get(value, &length);
-    std::string secret(bytes, length);
-    secret_value_unref(value);
-    return secret;
+    const std::string message = TakeError(error);
+    if (!message.empty()) log_.Error("credentials: cannot read \"" + name + "\": " + message);
+    if (value) return TakeText(value);
+    return message.empty() ? ClaimOldSecret(name) : std::nullopt;
 }
 
 bool SecretServiceBackend::Erase(const std::string& name) { return Clear(&name); }
@@ -217,7 +234,7 @@ bool SecretServiceBackend::Clear(const std::string* name) {
     const std::string what = name ? "\"" + *name + "\"" : std::string("the secrets");
     GAsyncResult* result = CallBounded(
         [&](GCancellable* c, GAsyncReadyCallback cb, gpointer data) {
-            GHashTable* attributes = Attributes(name);
+            GHashTable* attributes = Attributes(name, &dataDir_);
             secret_service_clear(service_, Schema(), attributes, c, cb, data);
             g_hash_table_unref(attributes);
         },
@@ -231,7 +248,74 @@ bool SecretServiceBackend::Clear(const std::string* name) {
     g_object_unref(result);
     const std::string message = TakeError(error);
     if (!message.empty()) log_.Error("credentials: cannot erase " + what + ": " + message);
-    return message.empty();
+    // A secret stored by name alone belongs to whichever directory asks: erased with it.
+    return Delete(OldItems(name, false)) && message.empty();
+}
+
+std::optional<std::string> SecretServiceBackend::ClaimOldSecret(const std::string& name) {
+    const std::vector<SecretItem*> items = OldItems(&name, true);
+    std::optional<std::string> secret;
+    for (SecretItem* item : items) {
+        SecretValue* value = secret_item_get_secret(item);
+        if (value && !secret) secret = TakeText(value);
+        else if (value) secret_value_unref(value);
+    }
+    // The old item goes only once the secret is safe under the new key.
+    if (secret && Put(name, *secret)) {
+        log_.Info("credentials: \"" + name + "\" is now kept for this data directory");
+        Delete(items);
+    } else {
+        for (SecretItem* item : items) g_object_unref(item);
+    }
+    return secret;
+}
+
+std::vector<SecretItem*> SecretServiceBackend::OldItems(const std::string* name, bool withSecrets) {
+    const int flags =
+        SECRET_SEARCH_ALL | (withSecrets ? SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS : 0);
+    GAsyncResult* result = CallBounded(
+        [&](GCancellable* c, GAsyncReadyCallback cb, gpointer data) {
+            GHashTable* attributes = Attributes(name, nullptr);
+            secret_service_search(service_, Schema(), attributes, static_cast<SecretSearchFlags>(flags), c,
+                                  cb, data);
+            g_hash_table_unref(attributes);
+        },
+        bound_);
+    if (!result) return {};
+    GError* error = nullptr;
+    GList* found = secret_service_search_finish(service_, result, &error);
+    g_object_unref(result);
+    TakeError(error);
+    std::vector<SecretItem*> items;
+    for (GList* it = found; it; it = it->next) {
+        auto* item = static_cast<SecretItem*>(it->data);
+        GHashTable* attributes = secret_item_get_attributes(item);
+        if (!g_hash_table_contains(attributes, kDataDir)) items.push_back(SECRET_ITEM(g_object_ref(item)));
+        g_hash_table_unref(attributes);
+    }
+    g_list_free_full(found, g_object_unref);
+    return items;
+}
+
+bool SecretServiceBackend::Delete(const std::vector<SecretItem*>& items) {
+    bool ok = true;
+    for (SecretItem* item : items) {
+        GAsyncResult* result = CallBounded([item](GCancellable* c, GAsyncReadyCallback cb,
+                                                  gpointer data) { secret_item_delete(item, c, cb, data); },
+                                           bound_);
+        GError* error = nullptr;
+        if (result) {
+            secret_item_delete_finish(item, result, &error);
+            g_object_unref(result);
+        }
+        const std::string message = result ? TakeError(error) : "no answer";
+        if (!message.empty()) {
+            log_.Error("credentials: cannot erase an old secret: " + message);
+            ok = false;
+        }
+        g_object_unref(item);
+    }
+    return ok;
 }
 
 }  // namespace engine

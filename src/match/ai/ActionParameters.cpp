@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonText.h"
+
 ActionParameters ActionParameters::Defaults() {
     ActionParameters p;
     p.actions = {{{10, 10}, {10, 10}, {10, 10}, {8, 10}, {8, 10}, {5, 10}, {1, 10}, {7, 10}, {5, 10}}};
@@ -10,10 +12,10 @@ ActionParameters ActionParameters::Defaults() {
 }
 
 std::optional<ActionParameters> ActionParameters::FromJson(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    const auto it = json.find("actions");
-    if (it == json.end() || !it->is_array() || it->size() < 2 * kActionStateCount) return std::nullopt;
+    const auto json = engine::JsonText::Parse<nlohmann::json>(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    const auto it = json->find("actions");
+    if (it == json->end() || !it->is_array() || it->size() < 2 * kActionStateCount) return std::nullopt;
     ActionParameters p;
     for (int i = 0; i < 2 * kActionStateCount; ++i) {
         const auto& v = (*it)[i];

@@ -23,6 +23,7 @@ void BoardLinks::SetMatchDetails(const MatchDetails& matchDetails) {
 PlayerPersonalDetails BoardLinks::GetPlayerPersonalDetails() {
     return State() ? State()->GetPlayerPersonalDetails() : PlayerPersonalDetails{};
 }
+engine::SpriteRef BoardLinks::OwnPicture() { return GlobalGameManager::userProfileSprite; }
 bool BoardLinks::IsTimerGame() { return State() && State()->istimer_game; }
 std::vector<std::string> BoardLinks::PlayersName() {
     return State() ? State()->playersName : std::vector<std::string>{};

@@ -21,6 +21,7 @@ public:
     virtual MatchDetails& GetMatchDetails();
     virtual void SetMatchDetails(const MatchDetails& matchDetails);
     virtual PlayerPersonalDetails GetPlayerPersonalDetails();
+    virtual engine::SpriteRef OwnPicture();          // userProfileSprite
     virtual bool IsTimerGame();                      // istimer_game
     virtual std::vector<std::string> PlayersName();  // names entered in the pass-and-play set-up
     virtual void SetIsLoadingFirstTime(bool isLoadingFirstTime);

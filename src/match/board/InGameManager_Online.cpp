@@ -101,10 +101,14 @@ void InGameManager::StartOnlineMatch(const PlayerList& list) {
     }
     md.playerDetails = std::move(players);
     for (const PlayerDetails& player : *md.playerDetails)
-        player.DownLoadIMage({}, [id = player.userId](std::shared_ptr<const engine::Texture> picture) {
-            // The record may have been rebuilt meanwhile: the picture goes to whoever holds the id now.
+        player.DownLoadIMage({}, [board = engine::Ref<InGameManager>(this),
+                                  id = player.userId](std::shared_ptr<const engine::Texture> picture) {
+            // The picture arrives after the seats copied the record, which may have been rebuilt
+            // meanwhile: it goes to whoever holds the id now, in the record and on the board.
             PlayerDetails* holder = BoardLinks::Current().GetMatchDetails().GetPlayerDetails(id);
-            if (holder && !holder->profileImage) holder->profileImage = std::move(picture);
+            if (holder && !holder->profileImage) holder->profileImage = picture;
+            if (PlayerScript* seat = board ? board->GetPlayerObject(id) : nullptr)
+                seat->UpdatedPlayerProfile(std::move(picture));
         });
     links.SetMatchDetails(md);
     Init(md);

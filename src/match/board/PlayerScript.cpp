@@ -87,6 +87,7 @@ void PlayerScript::Init(const PlayerDetails& playerData, const engine::SpriteRef
     if (playerName) playerName->SetText(playerDetails.userName);
     wayPoints = std::move(wayPointToAssign);
     if (playerDetails.isPlayerLeft) OnPlayerLeft();
+    ShowProfilePicture();
     ManagerLinks::Current().GetSettingsData().CallChatEVent();
 }
 
@@ -161,6 +162,20 @@ void PlayerScript::UpdateLife(int lifeCount) {
     for (size_t i = 0; i < lifeImages.size(); ++i)
         if (lifeImages[i])
             lifeImages[i]->SetSprite(BoardLinks::Current().InGameLifeSprite(static_cast<int>(i) < lifeCount));
+}
+
+void PlayerScript::UpdatedPlayerProfile(std::shared_ptr<const engine::Texture> picture) {
+    playerDetails.profileImage = std::move(picture);
+    ShowProfilePicture();
+}
+
+// Online seats only: practice and pass-and-play seats keep the scene's picture. The opponents'
+// pictures are downloaded at the match start and reach the seat through UpdatedPlayerProfile.
+void PlayerScript::ShowProfilePicture() {
+    if (_isOffline || !profileImage) return;
+    const engine::SpriteRef picture =
+        IsLocalUser() ? BoardLinks::Current().OwnPicture() : engine::SpriteRef(playerDetails.profileImage);
+    if (!picture.Empty()) profileImage->SetSprite(picture);
 }
 
 void PlayerScript::DestroyPlayerObject() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     DiceScript* GetDice() const { return dice.Get(); }
     void UpdateLife(int lifeCount);
     void DestroyPlayerObject();
+    // The player's downloaded picture: kept with the seat's player, for the result list, and shown on
+    // every seat but the local player's, which shows the player's own picture.
+    void UpdatedPlayerProfile(std::shared_ptr<const engine::Texture> picture);
 
     // Played on this device: the logged-in user's seat, or every seat of a pass-and-play match.
     bool IsMe() const;
@@ -107,6 +111,7 @@ public:
 private:
     bool IsLocalUser() const;
     void SetUpPanel(engine::Node& panel);
+    void ShowProfilePicture();
     std::string MobileLabel() const;
     void TestTokensAndChoose(DiceNumber diceNumber);
     engine::Task WaitForTokensAndTest(DiceNumber diceNumber);

@@ -236,14 +236,16 @@ void TokenScript::ValidatePos(int updatedPos) {
         return;
     }
     currentPos = updatedPos;
+    const auto& path = parentPlayerScript->GetWayPoint();
+    if (currentPos > static_cast<int>(path.size())) return;
+    // A re-layout glide still running would carry the token off its new square (off its yard spot,
+    // where a token at 0 would count as movable with any number).
+    App().Tweens().Kill(moveTween_);
     if (currentPos == 0) {
         GetNode().SetPosition(initialPos);
         ResetScale();
         return;
     }
-    const auto& path = parentPlayerScript->GetWayPoint();
-    if (currentPos > static_cast<int>(path.size())) return;
-    App().Tweens().Kill(moveTween_);
     GetNode().SetPosition(path[currentPos - 1].pos);
     SetLayer(path[currentPos - 1].layer);
 }

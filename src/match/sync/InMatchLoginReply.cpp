@@ -1,8 +1,10 @@
 #include "match/sync/InMatchLoginReply.h"
 
+#include "engine/json/JsonText.h"
+
 InMatchLoginReply::InMatchLoginReply(std::string_view text) {
-    ServerValue::Json parsed = ServerValue::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_object()) reply_ = std::move(parsed);
+    auto parsed = engine::JsonText::Parse<ServerValue::Json>(text);
+    if (parsed && parsed->is_object()) reply_ = std::move(parsed);
 }
 
 bool InMatchLoginReply::Accepted() const {

@@ -3,6 +3,7 @@
 #include "core/net/WebServices.h"
 #include "core/state/GlobalGameManager.h"
 #include "match/net/SocketController.h"
+#include "match/sync/ServerValue.h"
 #include "match/ui/InGameUiManager.h"
 #include "match/waiting/SearchingScreenManager.h"
 
@@ -26,9 +27,9 @@ void MatchSyncLinks::MatchClientLeaveTable() {
 bool MatchSyncLinks::WaitingRoomAlive() { return SearchingScreenManager::instance != nullptr; }
 void MatchSyncLinks::WaitingRoomShowPlayers(const std::string& playerList) {
     if (!SearchingScreenManager::instance) return;
-    const auto arguments = nlohmann::json::parse(playerList, nullptr, false);
-    if (arguments.is_array() && !arguments.empty())
-        SearchingScreenManager::instance->OnServerResponseFound(arguments.front());
+    const auto arguments = ServerValue::ArgumentList(playerList);
+    if (const ServerValue::Json* players = arguments ? ServerValue::First(*arguments) : nullptr)
+        SearchingScreenManager::instance->OnServerResponseFound(*players);
 }
 void MatchSyncLinks::WaitingRoomShowMessage(const std::string& message) {
     if (SearchingScreenManager::instance) SearchingScreenManager::instance->ShowMessage(message);

@@ -4,9 +4,11 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/json/JsonText.h"
+
 std::optional<ServerValue::Json> ServerValue::ArgumentList(std::string_view text) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (!parsed.is_array()) return std::nullopt;
+    auto parsed = engine::JsonText::Parse<Json>(text);
+    if (!parsed || !parsed->is_array()) return std::nullopt;
     return parsed;
 }
 

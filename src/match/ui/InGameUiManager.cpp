@@ -1,12 +1,12 @@
 #include "match/ui/InGameUiManager.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <utility>
 
 #include "core/sound/SoundManager.h"
 #include "core/ui/MessageScript.h"
 #include "core/ui/ScreenScript.h"
+#include "core/util/DecimalText.h"
 #include "engine/app/Application.h"
 #include "match/ui/InGameLinks.h"
 #include "match/ui/Join_request_msg.h"
@@ -91,11 +91,7 @@ std::string PlainNumber(double value) {
     return error == std::errc() ? std::string(buffer, end) : "0";
 }
 
-double AmountOf(const std::string& text) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && std::isfinite(value) ? value : 0;
-}
+double AmountOf(const std::string& text) { return DecimalText::ParseAmount(text).value_or(0); }
 
 void PlayClick() {
     if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
@@ -148,19 +144,27 @@ engine::Node* InGameUiManager::Layer(InGameScreens screenName) const {
 }
 
 void InGameUiManager::ShowScreen(InGameScreens screenName, ScreenParameters otherParameters) {
+    ShowScreen(screenName, std::move(otherParameters), layerCalls_.Take(GetScreenLayer(screenName)));
+}
+
+void InGameUiManager::ShowScreen(InGameScreens screenName, ScreenParameters otherParameters,
+                                 LayerCallOrder::Ticket call) {
     App().Log().Info("screen load game des =" + std::string(NameOf(screenName)));
     ToggleButtonLock(true);
     if (ClearLayer(screenName, otherParameters) == Cleared::SameScreen) {
         // The old screen must be gone before its successor stands in the layer.
-        StartCoroutine(ShowNextFrame(screenName, std::move(otherParameters)));
+        StartCoroutine(ShowNextFrame(screenName, std::move(otherParameters), call));
         return;
     }
     CreateScreen(screenName, otherParameters);
 }
 
-engine::Task InGameUiManager::ShowNextFrame(InGameScreens screenName, ScreenParameters parameters) {
+engine::Task InGameUiManager::ShowNextFrame(InGameScreens screenName, ScreenParameters parameters,
+                                            LayerCallOrder::Ticket call) {
     co_await engine::NextFrame{};
-    ShowScreen(screenName, std::move(parameters));
+    // A later call for this layer has the last word.
+    if (layerCalls_.IsLatest(GetScreenLayer(screenName), call))
+        ShowScreen(screenName, std::move(parameters), call);
 }
 
 InGameUiManager::Cleared InGameUiManager::ClearLayer(InGameScreens screenName,
@@ -171,10 +175,13 @@ InGameUiManager::Cleared InGameUiManager::ClearLayer(InGameScreens screenName,
     for (const auto& child : layer->Children()) {
         const auto id = ScreenIdOf(*child);
         if (!id) continue;
-        // A screen closed earlier in this frame still counts, so calls made in one frame keep their order.
+        // A screen closed earlier in this frame still stands in the layer, but it is no longer shown.
+        if (child->IsMarkedForDestroy()) {
+            if (result == Cleared::Empty) result = Cleared::OtherScreens;
+            continue;
+        }
         if (*id == screenName) result = Cleared::SameScreen;
         else if (result == Cleared::Empty) result = Cleared::OtherScreens;
-        if (child->IsMarkedForDestroy()) continue;
         if (*id == InGameScreens::SocketMessage)
             SetChildText(*child, ParameterReader(parameters, App().Log(), screenName).Get<std::string>(0));
         child->GetComponent<ScreenScript>()->ToggleScreen(false);

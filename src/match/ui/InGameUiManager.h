@@ -8,6 +8,7 @@
 
 #include "core/records/MatchDetails.h"
 #include "core/ui/InGameScreens.h"
+#include "core/ui/LayerCallOrder.h"
 #include "core/ui/ScreenLayers.h"
 #include "engine/app/Signal.h"
 #include "engine/render/SpriteRef.h"
@@ -97,11 +98,14 @@ private:
 
     engine::Node* Layer(InGameScreens screenName) const;
     Cleared ClearLayer(InGameScreens screenName, const ScreenParameters& parameters);
+    void ShowScreen(InGameScreens screenName, ScreenParameters otherParameters, LayerCallOrder::Ticket call);
     void CreateScreen(InGameScreens screenName, const ScreenParameters& parameters);
-    engine::Task ShowNextFrame(InGameScreens screenName, ScreenParameters parameters);
+    engine::Task ShowNextFrame(InGameScreens screenName, ScreenParameters parameters,
+                               LayerCallOrder::Ticket call);
     void ShowOpeningScreens();
     void UnlockButtonEvents();
     void ShowPrize();
 
     engine::Signal<const std::string&>::Connection balanceListener_;
+    LayerCallOrder layerCalls_;
 };

@@ -22,10 +22,11 @@ void SetActive(const engine::Ref<engine::Node>& node, bool active) {
     if (node) node->SetActive(active);
 }
 
-// The text of a key, empty when it is missing or not a text.
-std::string TextOf(const nlohmann::json& player, const char* key) {
-    const auto it = player.find(key);
-    return it != player.end() && it->is_string() ? it->get<std::string>() : std::string();
+// The text of a key as the match reads it (a number as its JSON form), empty when it is missing or
+// neither a text nor a number.
+std::string TextOf(const ServerValue::Json& player, const char* key) {
+    const ServerValue::Json* value = ServerValue::Member(player, key);
+    return value ? ServerValue::Text(*value).value_or("") : std::string();
 }
 
 // The children of slot n of a slot layout.
@@ -146,7 +147,7 @@ void SearchingScreenManager::ShowUserDetails() {
     }
 }
 
-void SearchingScreenManager::OnServerResponseFound(const nlohmann::json& data) {
+void SearchingScreenManager::OnServerResponseFound(const ServerValue::Json& data) {
     if (!data.is_array()) {
         App().Log().Error("waiting room: the player list is not a list");
         return;
@@ -155,7 +156,7 @@ void SearchingScreenManager::OnServerResponseFound(const nlohmann::json& data) {
     // A list longer than the table holds more players than there are seats: the rest is dropped.
     const size_t count = std::min(data.size(), playersDetailsInMatch.size());
     for (size_t i = 0; i < count; ++i) {
-        const nlohmann::json& listed = data[i];
+        const ServerValue::Json& listed = data[i];
         if (!listed.is_object()) {
             App().Log().Error("waiting room: player " + std::to_string(i) + " is not an object");
             break;

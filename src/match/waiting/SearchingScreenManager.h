@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Task.h"
 #include "engine/ui/Text.h"
+#include "match/sync/ServerValue.h"
 
 // The waiting room: the in-game SearchingScreen shown from entering an online table until the server
 // starts the match. It shows the local player and the opponents seated so far, the countdown, a status
@@ -50,7 +50,7 @@ public:
     void OnDestroy() override;
 
     // A "playerObject" list of the waiting phase: element 0 of the event, an array of player objects.
-    void OnServerResponseFound(const nlohmann::json& data);
+    void OnServerResponseFound(const ServerValue::Json& data);
     void ShowMessage(const std::string& messageToShow);
     // The server's number as it came: 25 reads "00:25", 5 reads "00:5".
     void ShowRemainingTime(const std::string& timeToShow);

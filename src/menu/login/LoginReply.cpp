@@ -1,9 +1,6 @@
 #include "menu/login/LoginReply.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/util/DecimalText.h"
 
@@ -78,27 +75,11 @@ void LoginReply::CopyDeviceMoveFields(PlayerPersonalDetails& record) const { Cop
 std::optional<float> LoginReply::ReferredAmount() const {
     auto text = Field("referredAmt");
     if (!text) return std::nullopt;
-    return Amount(*text);
+    return DecimalText::FloatOrZero(*text);
 }
 
 std::optional<std::string> LoginReply::LastSpinDate() const { return Field("lastSpinDate"); }
 
-float LoginReply::Amount(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const float value = std::strtof(begin, &end);
-    if (end == begin || !std::isfinite(value)) return 0;
-    while (*end == ' ') ++end;
-    return *end ? 0 : value;
-}
-
 std::string LoginReply::WalletTotal(const std::string& mainWallet, const std::string& winWallet) {
-    return GeneralNumber(Amount(mainWallet) + Amount(winWallet));
-}
-
-std::string LoginReply::GeneralNumber(float value) {
-    if (value == 0) return "0";  // also for -0
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
-    return text;
+    return DecimalText::GeneralNumber(DecimalText::FloatOrZero(mainWallet) + DecimalText::FloatOrZero(winWallet));
 }

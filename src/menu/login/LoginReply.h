@@ -42,10 +42,6 @@ public:
 
     // `coins` after a reply: main + win wallet as the device writes a float ("150.5", "0").
     static std::string WalletTotal(const std::string& mainWallet, const std::string& winWallet);
-    // A decimal amount as a float; unreadable text counts as 0.
-    static float Amount(const std::string& text);
-    // A float in the general format: up to 7 significant digits, no trailing zeros.
-    static std::string GeneralNumber(float value);
 
 private:
     std::optional<std::string> Field(std::string_view key) const;

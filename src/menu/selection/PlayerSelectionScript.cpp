@@ -7,6 +7,7 @@
 #include "core/net/WebServices.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
+#include "core/util/DecimalText.h"
 #include "core/util/Utility.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
@@ -304,12 +305,12 @@ engine::Node* PlayerSelectionScript::SpawnRow(int index) {
         SetChildActive(&row, "time_img", true);
         SetChildActive(&row, "time", true);
         SetChildText(row, "Player", players + " Player");
-        SetChildText(row, "winamt", kRupee + RoomTable::GeneralNumber(room.winningAmount));
-        SetChildText(row, "Entry", kRupee + RoomTable::GeneralNumber(room.entryAmount));
+        SetChildText(row, "winamt", kRupee + DecimalText::GeneralNumber(room.winningAmount));
+        SetChildText(row, "Entry", kRupee + DecimalText::GeneralNumber(room.entryAmount));
         if (IsFriendsRoomKind()) SetChildText(row, "mode", room.mode);
     } else {
-        SetChildText(row, "winamt", RoomTable::GeneralNumber(room.winningAmount));
-        SetChildText(row, "Entry", RoomTable::GeneralNumber(room.entryAmount));
+        SetChildText(row, "winamt", DecimalText::GeneralNumber(room.winningAmount));
+        SetChildText(row, "Entry", DecimalText::GeneralNumber(room.entryAmount));
         SetChildActive(&row, "time_img", false);
         SetChildActive(&row, "time", false);
     }
@@ -349,7 +350,7 @@ void PlayerSelectionScript::play_button_click(int index) {
         }
         const RoomData& room = roomsList[index];
         // A balance that is not a number buys nothing.
-        const double balance = RoomTable::ParseAmount(game.GetPlayerPersonalDetails().coins).value_or(0);
+        const double balance = DecimalText::ParseAmount(game.GetPlayerPersonalDetails().coins).value_or(0);
         if (room.entryAmount > balance) {
             if (MainMenuController::instance)
                 MainMenuController::instance->ShowMessage(

@@ -19,8 +19,8 @@ std::optional<RoomDetailsReply::Row> ReadRow(const nlohmann::ordered_json& row) 
         !isPrivate)
         return std::nullopt;
     RoomDetailsReply::Row read;
-    const auto entry = RoomTable::ParseAmount(*entryFee);
-    const auto percent = RoomTable::ParseAmount(*commision);
+    const auto entry = DecimalText::ParseAmount(*entryFee);
+    const auto percent = DecimalText::ParseAmount(*commision);
     if (!entry || !percent || !DecimalText::ParseWhole(*players, read.players)) return std::nullopt;
     read.room.roomId = *roomId;
     read.room.roomName = *roomTitle;

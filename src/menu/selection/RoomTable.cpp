@@ -1,8 +1,6 @@
 #include "menu/selection/RoomTable.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "core/util/DecimalText.h"
 
@@ -37,23 +35,4 @@ std::string RoomTable::TimeText(std::string_view roomTime) {
     int32_t seconds = 0;
     if (!DecimalText::ParseWhole(roomTime, seconds)) return "";
     return std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s";
-}
-
-std::string RoomTable::GeneralNumber(double value) {
-    if (value == 0 || !std::isfinite(value)) return "0";  // also for -0
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-}
-
-std::optional<double> RoomTable::ParseAmount(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }

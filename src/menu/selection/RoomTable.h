@@ -23,8 +23,4 @@ public:
                                        std::optional<double> commissionPercent, int numberOfPlayers);
     // Whole seconds as minutes and seconds: "90" reads "1m 30s"; text that is no whole number, "".
     static std::string TimeText(std::string_view roomTime);
-    // An amount in the general number form, without fixed decimals: 16, 17.6.
-    static std::string GeneralNumber(double value);
-    // A decimal amount; surrounding spaces allowed. None for anything else.
-    static std::optional<double> ParseAmount(std::string_view text);
 };

@@ -10,6 +10,7 @@
 #include "menu/templates/InfoScreenTemplate.h"
 #include "menu/templates/OverlayScreenTemplate.h"
 #include "menu/templates/SplashScreenTemplate.h"
+#include "menu/tournament/TournamentScreenTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 
 std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplates::All() {
@@ -33,6 +34,7 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
     set(MainMenuScreens::FetchingData,
         OverlayScreenTemplate::Make(MainMenuScreens::FetchingData, "Fetching your data..."));
     set(MainMenuScreens::LudoMenu, GameMenuTemplate::Make());
+    set(MainMenuScreens::Tournament, TournamentScreenTemplate::Make());
     set(MainMenuScreens::Notifications,
         InfoScreenTemplate::Make(MainMenuScreens::Notifications, "Notifications",
                                  "You have no new notifications."));

@@ -87,6 +87,22 @@ TEST_F(RegistrationTest, PagesOpenOnceAndAMissingNumberIsAskedFirst) {
     EXPECT_NE(Stored().find(R"("mobileNo":"9876501234")"), std::string::npos);
 }
 
+TEST_F(RegistrationTest, OfTwoPagesAskedForInOneFrameTheLaterStays) {
+    RegistrationManager& manager = Open();
+    ASSERT_TRUE(OnPage("Login"));
+    manager.ShowScreen(RegistrationScreens::ForgotPassword);
+    manager.ShowScreen(RegistrationScreens::Registration);
+    app->RunFrames(4);
+    EXPECT_TRUE(OnPage("Registration"));
+    EXPECT_FALSE(OnPage("ForgotPassword"));
+
+    manager.ShowScreen(RegistrationScreens::Login);
+    manager.ShowScreen(RegistrationScreens::Registration);
+    app->RunFrames(4);
+    EXPECT_TRUE(OnPage("Registration"));
+    EXPECT_FALSE(OnPage("Login"));
+}
+
 TEST_F(RegistrationTest, LoginFillsStoresAndOpensHome) {
     Reply("/login", R"({"status":true,"message":"Login successfully","response":"Login successfully",)"
                     R"("result":{"userId":"42","name":"Asha","mainWallet":"100","winWallet":"25.5",)"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/records/MatchDetails.h"
 #include "core/records/PlayerPersonalDetails.h"
 #include "core/records/PlayerProgressData.h"
@@ -201,6 +203,30 @@ TEST(StoredRecords, WholeNumberTextForms) {
             EXPECT_EQ(out, c.value) << c.text;
         }
     }
+}
+
+TEST(StoredRecords, AmountTextForms) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {{" 100.50 ", 100.5},
+                          {"+20", 20},
+                          {"-5", -5},
+                          {"1e3", 1000},
+                          {"90071992547409", 90071992547409.0},
+                          {"1,000", std::nullopt},
+                          {"", std::nullopt},
+                          {"12.5x", std::nullopt},
+                          {"+-1", std::nullopt},
+                          {"nan", std::nullopt},
+                          {"INF", std::nullopt},
+                          {"-inf", std::nullopt},
+                          {"1e999", std::nullopt},
+                          {"3.4E+38", std::nullopt},
+                          {"90071992547410", std::nullopt},
+                          {"-1e15", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(DecimalText::ParseAmount(c.text), c.value) << c.text;
 }
 
 TEST(StoredRecords, ChatEventRaisesOnlyWhileSomeoneListens) {

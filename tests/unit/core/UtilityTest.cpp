@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/util/DecimalText.h"
 #include "core/util/Utility.h"
 #include "engine/app/Random.h"
 #include "engine/log/Logger.h"
@@ -86,6 +87,39 @@ TEST(Utility, TwoDecimalAmounts) {
     for (const auto& c : cases) EXPECT_EQ(Utility::ParseFloatIntoString(c.value), c.text) << c.value;
     EXPECT_EQ(Utility::ParseFloatIntoString(36.9f), "36.90");
     EXPECT_EQ(Utility::ParseFloatIntoString(0.1f + 0.2f), "0.30");
+}
+
+TEST(DecimalText, GeneralNumbersAndAmountsReadFromText) {
+    const struct {
+        float value;
+        const char* text;
+    } floats[] = {{150.5f, "150.5"},      {0, "0"}, {-0.0f, "0"}, {125, "125"}, {0.1f + 0.2f, "0.3"},
+                  {1234567.8f, "1234568"}, {37.8f, "37.8"}};
+    for (const auto& c : floats) EXPECT_EQ(DecimalText::GeneralNumber(c.value), c.text) << c.value;
+    EXPECT_EQ(DecimalText::GeneralNumber(16.0), "16");
+    EXPECT_EQ(DecimalText::GeneralNumber(17.6), "17.6");
+    EXPECT_EQ(DecimalText::GeneralNumber(-0.0), "0");
+
+    EXPECT_FLOAT_EQ(DecimalText::FloatOrZero("10.5 "), 10.5f);
+    for (const char* bad : {"abc", "", "12.5x", "nan"}) EXPECT_FLOAT_EQ(DecimalText::FloatOrZero(bad), 0) << bad;
+
+    const struct {
+        const char* text;
+        std::optional<int64_t> paise;
+    } amounts[] = {{"100", 10000},   {" 10.5 ", 1050}, {"0.01", 1},          {"10.500", 1050},
+                   {"000", 0},       {"10.505", {}},   {"-1", {}},           {"1,000", {}},
+                   {"", {}},         {"10.", {}},      {".5", {}},           {"1e3", {}},
+                   {"abc", {}},      {"nan", {}},      {"9999999999999999", {}}};
+    for (const auto& c : amounts) EXPECT_EQ(DecimalText::ParsePaise(c.text), c.paise) << c.text;
+}
+
+TEST(Utility, DateTimeText) {
+    using namespace std::chrono;
+    const auto day = local_days{year(2026) / 12 / 18};
+    EXPECT_EQ(Utility::DateTimeText(day + minutes(5)), "18 Dec 2026, 12:05:00 AM");
+    EXPECT_EQ(Utility::DateTimeText(day + hours(12) + minutes(5)), "18 Dec 2026, 12:05:00 PM");
+    EXPECT_EQ(Utility::DateTimeText(day + hours(13) + minutes(5) + seconds(9)), "18 Dec 2026, 1:05:09 PM");
+    EXPECT_EQ(Utility::DateTimeText(local_days{year(2027) / 1 / 2} + hours(23)), "2 Jan 2027, 11:00:00 PM");
 }
 
 TEST(Utility, ParseTime) {

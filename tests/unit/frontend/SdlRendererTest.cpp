@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "FrontEndTestSupport.h"
+#include "engine/render/ScenePainter.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -373,3 +375,62 @@ TEST(OffscreenScreenshot, ExplainsWhyItCannotBeTaken) {
 }
 
 }  // namespace
+
+// The window draws a frame only when it would differ from the last one drawn; every kind of change to
+// what shows makes it draw, and the picture it then draws is the full frame's.
+TEST_F(OffscreenRender, AWindowFrameIsDrawnOnlyWhenWhatItShowsChanged) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = texture->height = 1;
+    texture->pixels = {255, 0, 0, 255};
+    engine::Node& canvas = NewCanvas();
+    auto& photo = sample::AddImage(canvas, "Photo", {0.5f, 0.5f}, {}, {100, 100}, Color::White(),
+                                   engine::SpriteRef(std::shared_ptr<const engine::Texture>(texture)));
+    auto& label =
+        sample::AddText(canvas, "Label", {0.5f, 0.5f}, {0, 200}, {400, 100}, "12", 40, Color::White());
+    auto& panel =
+        sample::AddImage(canvas, "Panel", {0.5f, 0.5f}, {0, -200}, {100, 100}, Color::FromHex(0x00ff00));
+    Frame();
+
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(window);
+    {
+        engine::ScenePainter painter(target, app_->Log());
+        EXPECT_TRUE(painter.Paint(*app_, true)) << "the first frame";
+        EXPECT_FALSE(painter.Paint(*app_, true)) << "nothing changed";
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"a node moved",
+             [&] {
+                 panel.GetNode().SetLocalPosition({10, -200});
+             }},
+            {"a colour", [&] { panel.SetColor(Color::FromHex(0x0000ff)); }},
+            {"a text", [&] { label.SetText("13"); }},
+            {"a picture's pixels",
+             [&] {
+                 texture->pixels = {0, 255, 0, 255};
+                 ++texture->version;
+             }},
+            {"a node hidden", [&] { photo.GetNode().SetActive(false); }},
+            {"the window's size", [&] { app_->View().SetWindowSize(600, 1000); }},
+            {"the window lost its pixels", [&] { painter.Invalidate(); }},
+        };
+        for (const auto& [what, change] : changes) {
+            change();
+            app_->RunFrame();
+            EXPECT_TRUE(painter.Paint(*app_, true)) << what;
+            EXPECT_FALSE(painter.Paint(*app_, true)) << what << ", then nothing";
+        }
+        app_->View().SetWindowSize(720, 1280);
+        photo.GetNode().SetActive(true);
+        app_->RunFrame();
+        EXPECT_TRUE(painter.Paint(*app_, true));
+        SDL_RenderFlush(target);
+        const auto drawn = PixelsOf(window);
+        EXPECT_FALSE(painter.Paint(*app_, true));
+        std::string error;
+        SDL_Surface* full = renderer_->RenderOffscreen(error);
+        ASSERT_TRUE(full) << error;
+        EXPECT_TRUE(PixelsOf(full) == drawn) << "the window shows what a full frame draws";
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(window);
+}

@@ -108,21 +108,66 @@ TEST_F(BoardMatchTest, AComputerQuickSixFromTheHomeColumnStartStillMoves) {
 }
 
 TEST_F(BoardMatchTest, TheMovableTestFollowsTheDiceAndTheVariant) {
-    StartMatch(GameMode::LOCAL_PLAYER, 2);
-    Place(Token(0, 1), 52);
-    Place(Token(0, 2), 51);
-    Place(Token(0, 3), 55);
+    // Tokens at 0 (yard), 52, 51 and 55; token 1 may or may not be on the quick path.
     struct Case {
+        bool quickSeat, onQuickPath;
         DiceNumber dice;
         std::array<bool, 4> movable;
     };
-    for (const Case& c : {Case{DiceNumber::FIVE, {false, true, true, false}},
-                          Case{DiceNumber::SIX, {true, false, true, false}},
-                          Case{DiceNumber::TWO, {false, true, true, true}}}) {
+    for (const Case& c : {Case{false, false, DiceNumber::FIVE, {false, true, true, false}},
+                          Case{false, false, DiceNumber::SIX, {true, false, true, false}},
+                          Case{false, false, DiceNumber::TWO, {false, true, true, true}},
+                          Case{false, true, DiceNumber::SIX, {true, false, true, false}},
+                          // Quick: a six from the start of the home column goes round again.
+                          Case{true, true, DiceNumber::SIX, {true, true, true, false}},
+                          Case{true, false, DiceNumber::SIX, {true, false, true, false}},
+                          Case{true, true, DiceNumber::FIVE, {false, true, true, false}}}) {
+        StartMatch(GameMode::LOCAL_PLAYER, 2, BoardColors::BLUE, c.quickSeat);
+        Place(Token(0, 1), 52);
+        Place(Token(0, 2), 51);
+        Place(Token(0, 3), 55);
+        Token(0, 1).SetTokenOnQuickModePath(c.onQuickPath);
         for (int id = 0; id < 4; ++id)
             EXPECT_EQ(Token(0, id).CheckMovableToken(c.dice), c.movable[id])
-                << static_cast<int>(c.dice) << " " << id;
+                << "quick " << c.quickSeat << c.onQuickPath << " dice " << rules::Steps(c.dice) << " token "
+                << id;
     }
+}
+
+// Bringing a token home gives another turn, as a six or a kill does; a plain move passes the turn on.
+TEST_F(BoardMatchTest, BringingATokenHomePlaysAgain) {
+    for (const int from : {54, 10}) {
+        StartMatch(GameMode::LOCAL_PLAYER, 2);
+        ASSERT_TRUE(RunUntil([&] { return Manager().GetCurrentPlayer() == Seat(0); }, 2));
+        Place(Token(0, 0), from);
+        Seat(0)->diceResult = DiceNumber::THREE;
+        Token(0, 0).OnClickOnToken(true);
+        ASSERT_TRUE(RunUntil([&] { return Idle(*Seat(0)); }, 5));
+        EXPECT_EQ(Token(0, 0).currentPos, from + 3);
+        RunSeconds(1);
+        EXPECT_EQ(Manager().GetCurrentPlayer(), from == 54 ? Seat(0) : Seat(2)) << from;
+    }
+}
+
+// On a timer table a killed token walks back but stays drawn on its first square: any number moves it,
+// and by exactly one square.
+TEST_F(BoardMatchTest, AKilledTokenOfATimerTableStaysOnItsFirstSquare) {
+    links.timerGame = true;
+    StartMatch(GameMode::LOCAL_PLAYER, 2);
+    TokenScript& t = Token(2, 0);
+    Place(t, 40);
+    t.OnGotKilled();
+    ASSERT_TRUE(RunUntil([&] { return !t.IsTokenMoving(); }, 5));
+    RunSeconds(0.5);
+    EXPECT_EQ(t.currentPos, 0);
+    const engine::Vec2 off = t.GetNode().Position() - Seat(2)->GetWayPoint()[0].pos;
+    EXPECT_LT(off.x * off.x + off.y * off.y, 1e-6f);
+    EXPECT_FALSE(t.IsAtYardSpot());
+    EXPECT_TRUE(t.CheckMovableToken(DiceNumber::TWO));
+    Seat(2)->diceResult = DiceNumber::TWO;
+    t.OnClickOnToken(true);
+    ASSERT_TRUE(RunUntil([&] { return Idle(*Seat(2)); }, 5));
+    EXPECT_EQ(t.currentPos, 1);
 }
 
 TEST_F(BoardMatchTest, ServerPositionsOutsideTheBoardAreIgnored) {
@@ -139,6 +184,22 @@ TEST_F(BoardMatchTest, ServerPositionsOutsideTheBoardAreIgnored) {
     Place(t, 0);
     EXPECT_EQ(t.currentPos, 0);
     EXPECT_TRUE(t.IsAtYardSpot());
+}
+
+// The re-layout glides tokens sharing a square; a server correction to the yard meanwhile stops the
+// glide, which would otherwise carry the token back onto the ring, movable with any number.
+TEST_F(BoardMatchTest, ACorrectionToTheYardStopsARunningLayoutGlide) {
+    StartMatch(GameMode::LOCAL_PLAYER, 2);
+    TokenScript& t = Token(0, 0);
+    Place(t, 3);
+    Place(Token(0, 1), 3);
+    Seat(0)->OnTurnCompleted(false, false, false);
+    const engine::Vec2 square = Seat(0)->GetWayPoint()[2].pos;
+    ASSERT_TRUE(RunUntil([&] { return t.GetNode().Position() != square; }, 0.5));  // the glide has begun
+    Place(t, 0);
+    RunSeconds(0.5);
+    EXPECT_TRUE(t.IsAtYardSpot());
+    EXPECT_FALSE(t.CheckMovableToken(DiceNumber::TWO));
 }
 
 TEST_F(BoardMatchTest, TokensSharingASquareTakeTheLaneLayoutAfterTheTurn) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "match/results/WinnerListTemplate.h"
+#include "match/sync/MatchSyncLinks.h"
 #include "unit/match_results/ResultsFixture.h"
 
 namespace resultstest {
@@ -178,6 +179,57 @@ TEST_F(ResultsTest, RankedListPutsFinishersFirstThenLosers) {
     EXPECT_EQ(Count(GameMode::ONLINE, MatchCounters::ClassicWin), 1);
     EXPECT_TRUE(
         capture.Contains("analytics: Online_Multiplayer OnlineMultiplayer_End= Param_1=win Param_2=source"));
+    GlobalGameManager::userProfileSprite = {};
+}
+
+// The match server's start list seats the players; their pictures download after the seats copied the
+// record. The local seat shows the player's own picture, the opponent's seat and its result row the
+// downloaded one.
+TEST_F(ResultsTest, OnlineSeatsAndTheRankedListShowThePlayersPictures) {
+    struct WaitingClient : MatchSyncLinks {
+        SocketState MatchClientState() override { return SocketState::WaitingForOpponent; }
+    } waiting;
+    MatchSyncLinks::Scoped scopedSync(waiting);
+    winnerScreen = WinnerListTemplate::Make();
+    GlobalGameManager::userProfileSprite = "user_icon/raja";
+    StartMatch(GameMode::ONLINE, 2);
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const std::string id : {"U1", "P2"})
+        list.push_back({{"userId", id},
+                        {"userName", "name-" + id},
+                        {"image", PictureUrl(id)},
+                        {"totalLifes", 3},
+                        {"Score", "0"},
+                        {"isStart", true},
+                        {"tableId", "T1"},
+                        {"status", "Active"},
+                        {"fourToken", nlohmann::ordered_json::array()},
+                        {"isturn", false},
+                        {"isWin", false},
+                        {"randomBooster", 0},
+                        {"choiseBooster", 0}});
+    Board().OnPlayerDataFound(nlohmann::ordered_json::array({list}).dump());
+    PlayerScript* me = Board().GetPlayerObject("U1");
+    PlayerScript* opponent = Board().GetPlayerObject("P2");
+    ASSERT_TRUE(me && opponent);
+    // Both pictures have arrived in the match record, in the server's order.
+    const std::vector<PlayerDetails>& players = *state->GetMatchDetails().playerDetails;
+    ASSERT_TRUE(RunUntil([&] { return players[0].profileImage && players[1].profileImage; }));
+    const auto downloaded = players[1].profileImage;
+    EXPECT_EQ(opponent->profileImage->Sprite().texture, downloaded);
+    EXPECT_EQ(opponent->playerDetails.profileImage, downloaded);
+    EXPECT_EQ(me->profileImage->Sprite().path, "user_icon/raja");
+
+    Finish({"P2"});
+    Board().ShowWinnerScreen();
+    RunSeconds(2.2);
+    engine::Node* rows = WinnerScreen()->Find("Card/List/Content");
+    ASSERT_EQ(rows->Children().size(), 2u);
+    auto photo = [&](size_t row) {
+        return rows->GetChild(row)->Find("Profile/Mask/Photo")->GetComponent<engine::Image>();
+    };
+    EXPECT_EQ(photo(0)->Sprite().texture, downloaded);
+    EXPECT_EQ(photo(1)->Sprite().path, "user_icon/raja");
     GlobalGameManager::userProfileSprite = {};
 }
 

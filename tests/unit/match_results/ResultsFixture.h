@@ -23,6 +23,7 @@
 #include "match/results/MatchEndLinks.h"
 #include "match/ui/InGameUiManager.h"
 #include "support/LocalHttpServer.h"
+#include "unit/platform/HttpTestHelpers.h"
 #include "unit/platform/TempDir.h"
 
 namespace resultstest {
@@ -95,9 +96,10 @@ public:
 class ResultsTest : public ::testing::Test {
 protected:
     ResultsTest()
-        : server_([](const testing_support::HttpRequestSeen&) {
+        : server_([](const testing_support::HttpRequestSeen& r) {
               testing_support::HttpReply reply;
-              reply.body = R"({"status":true})";
+              reply.body =
+                  r.target.starts_with(kPictures) ? EncodedPicture(2, 2, true) : R"({"status":true})";
               return reply;
           }),
           settings_(Settings(server_.Url(""))),
@@ -175,6 +177,8 @@ protected:
         }
         return true;
     }
+    // The address of a player's picture on the local server, which answers it with a small PNG.
+    std::string PictureUrl(const std::string& userId) { return server_.Url(kPictures + userId + ".png"); }
     std::vector<testing_support::HttpRequestSeen> Uploads() {
         std::vector<testing_support::HttpRequestSeen> found;
         for (const auto& r : server_.Requests())
@@ -185,6 +189,7 @@ protected:
     static inline engine::Template winnerScreen;
 
 private:
+    static constexpr const char* kPictures = "/pictures/";
     static engine::Settings Settings(const std::string& url) {
         engine::Settings s;
         engine::DeclareEngineSettings(s);

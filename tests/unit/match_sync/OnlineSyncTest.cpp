@@ -175,6 +175,33 @@ TEST_F(OnlineSyncTest, TheCorrectionMovesTokensToTheSnapshotAfterTheValidateDela
     GameConstant::POS_VALIDATE_DELAY = saved;
 }
 
+// The correction waits POS_VALIDATE_DELAY: 0.1 s until a token first moves in the app run, 0.9 s from
+// then on, also at a later table.
+TEST_F(OnlineSyncTest, TheCorrectionWaitsATenthUntilTheRunsFirstMoveAndNineTenthsAfter) {
+    const float saved = GameConstant::POS_VALIDATE_DELAY;
+    GameConstant::POS_VALIDATE_DELAY = 0.1f;  // as the app starts
+    // A running list corrects the local token 0 to `pos` after `seconds` (and at most a few frames).
+    auto expectCorrectionAfter = [&](int pos, double seconds) {
+        const double sent = app.Time().Time();
+        Manager().OnPlayerDataFound(Event({Player("U1", {{0, pos}}), Player("B7")}));
+        ASSERT_TRUE(RunUntil([&] { return Token(0, 0).currentPos == pos; }, 2));
+        const double waited = app.Time().Time() - sent;
+        EXPECT_GE(waited, seconds);
+        EXPECT_LE(waited, seconds + 0.1);
+    };
+    StartTwoPlayerTable();
+    expectCorrectionAfter(5, 0.1);
+
+    Manager().OnTokenMoveEventFound(R"([{"userId":"B7","tokenIndex":1,"diceNum":6}])");
+    ASSERT_TRUE(RunUntil([&] { return !Seat(2)->IsTokenMoving(); }, 5));
+    expectCorrectionAfter(9, 0.9);
+
+    sync.phase = Phase::WaitingForOpponent;
+    StartTwoPlayerTable();
+    expectCorrectionAfter(7, 0.9);
+    GameConstant::POS_VALIDATE_DELAY = saved;
+}
+
 TEST_F(OnlineSyncTest, WinnersAreAddedOnceAndOnlyTheFirstOfAList) {
     StartMatch(GameMode::ONLINE, 4);
     Json early = Player("B7");
@@ -220,6 +247,23 @@ TEST_F(OnlineSyncTest, ReplaysOtherPlayersRollsAndMovesButNotOwnEchoes) {
     EXPECT_TRUE(Token(2, 1).IsTokenMoving());
     EXPECT_TRUE(RunUntil([&] { return !Token(2, 1).IsTokenMoving(); }, 5));
     EXPECT_EQ(Token(2, 1).currentPos, 1);
+}
+
+// Two seconds or less left in the local turn hide the dice; more keep it shown.
+TEST_F(OnlineSyncTest, TheTurnTimerHidesTheDiceAtTwoSecondsOrLess) {
+    StartTwoPlayerTable();
+    Json me = Player("U1");
+    me["isturn"] = true;
+    for (auto [seconds, shown] :
+         {std::pair{"3", true}, {"2.5", true}, {"2", false}, {"1.5", false}, {"0", false}}) {
+        Manager().OnPlayerDataFound(Event({me, Player("B7")}));
+        app.RunFrame();
+        ASSERT_EQ(Manager().GetCurrentPlayer(), Seat(0));
+        ASSERT_TRUE(Seat(0)->GetDice()->IsDiceRollAvailable());
+        Manager().OnPlayerTurnCountDownFound(std::string("[") + seconds + "]");
+        EXPECT_EQ(Seat(0)->GetDice()->dice->Enabled(), shown) << seconds;
+        EXPECT_EQ(Seat(0)->GetDice()->IsDiceRollAvailable(), shown) << seconds;
+    }
 }
 
 TEST_F(OnlineSyncTest, TurnTimerShowsOnTheCurrentSeat) {
@@ -272,6 +316,25 @@ TEST_F(OnlineSyncTest, BotWinnerFollowsEveryEvent) {
     EXPECT_TRUE(Manager().IsBotWinner());
     Manager().OnBotFound(R"(["No"])");
     EXPECT_FALSE(Manager().IsBotWinner());
+}
+
+// The server's bot flag halves the sixes of the local dice once a token is out (6 in 20, 3 in 20).
+TEST_F(OnlineSyncTest, TheBotFlagReachesTheLocalDiceOdds) {
+    StartTwoPlayerTable();
+    Token(0, 0).ValidatePos(10);
+    auto sixShare = [&] {
+        constexpr int kRolls = 3000;
+        int sixes = 0;
+        for (int i = 0; i < kRolls; ++i) {
+            Seat(0)->continuesSixAppearCount = 0;  // every roll a free one, not the one after a six
+            sixes += Seat(0)->GetDiceNumber() == DiceNumber::SIX;
+        }
+        return static_cast<double>(sixes) / kRolls;
+    };
+    Manager().OnBotFound(R"(["Yes"])");
+    EXPECT_NEAR(sixShare(), 0.15, 0.04);
+    Manager().OnBotFound(R"(["No"])");
+    EXPECT_NEAR(sixShare(), 0.30, 0.04);
 }
 
 TEST_F(OnlineSyncTest, BalanceRefreshStoresTheRecordAndRaisesTheBalance) {

@@ -74,6 +74,28 @@ TEST_F(InGameUiManagerTest, SameScreenThreeTimesInOneFrameEndsWithTheLastCall) {
     EXPECT_EQ(MessageText(), "three");
 }
 
+TEST_F(InGameUiManagerTest, OfTwoScreensShownForOneLayerInOneFrameTheLaterStays) {
+    const struct {
+        InGameScreens standing, first, second;
+    } cases[] = {
+        {InGameScreens::Chat, InGameScreens::Chat, InGameScreens::Gift},
+        {InGameScreens::Chat, InGameScreens::Gift, InGameScreens::Chat},
+        {InGameScreens::Gift, InGameScreens::Chat, InGameScreens::WinnerScreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.first)) + " then " + std::string(NameOf(c.second)) + " over " +
+                     std::string(NameOf(c.standing)));
+        ui.ShowScreen(c.standing);
+        Frames(2);
+        InFrame([&] {
+            ui.ShowScreen(c.first);
+            ui.ShowScreen(c.second);
+        });
+        Frames(3);
+        EXPECT_EQ(Screens(ScreenLayers::Layer1), Ids{c.second});
+    }
+}
+
 TEST_F(InGameUiManagerTest, SocketMessageTakesTheNewTextBeforeItCloses) {
     auto textOf = [](const engine::Node* screen) {
         return screen ? screen->Find("Text")->GetComponent<engine::Text>()->GetText() : "(none)";

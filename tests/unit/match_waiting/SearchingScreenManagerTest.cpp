@@ -128,9 +128,20 @@ TEST_F(SearchingScreenManagerTest, APlayerListThatIsNotOneChangesNothingAndABadE
     EXPECT_FALSE(room.GetPlayerDetailsInMatch()[1]);
 
     // Keys missing or of the wrong kind read as empty texts.
-    List(json::array({Player("me", "Asha"), {{"userId", "u5"}, {"userName", 12}}}));
+    List(json::array({Player("me", "Asha"), {{"userId", "u5"}, {"userName", true}}}));
     EXPECT_EQ(SlotName(1), "");
     EXPECT_FALSE(SlotBusy(1));
+}
+
+TEST_F(SearchingScreenManagerTest, IdsAndNamesGivenAsNumbersReadAsTheMatchReadsThem) {
+    links.ownUserId = "1042";
+    SearchingScreenManager& room = Open(GameMode::ONLINE, 4);
+    List(json::array({{{"userId", 1042}, {"userName", "Asha"}, {"image", ""}},
+                      {{"userId", 77}, {"userName", 2024}, {"image", ""}}}));
+    // The own entry is recognised by its number and keeps the own seat.
+    EXPECT_EQ(Slots(4), (Names{"2024", "Searching...", "Searching..."}));
+    EXPECT_EQ(room.GetPlayerDetailsInMatch()[0]->userId, "1042");
+    EXPECT_EQ(room.GetPlayerDetailsInMatch()[1]->userId, "77");
 }
 
 TEST_F(SearchingScreenManagerTest, EachListedPlayerDownloadsItsPictureAndTheSlotIsItsTarget) {

@@ -110,16 +110,16 @@ TEST(LoginReply, DeviceMoveCopiesNeitherKycNorPictureNorCounts) {
     EXPECT_EQ(player.totalWin, 3);
 }
 
-TEST(LoginReply, GeneralNumberKeepsSevenSignificantDigits) {
+TEST(LoginReply, AWalletThatIsNoFiniteAmountCountsAsUnreadable) {
     const struct {
-        float value;
-        const char* text;
-    } cases[] = {{150.5f, "150.5"},      {0, "0"}, {-0.0f, "0"}, {125, "125"}, {0.1f + 0.2f, "0.3"},
-                 {1234567.8f, "1234568"}};
-    for (const auto& c : cases) EXPECT_EQ(LoginReply::GeneralNumber(c.value), c.text) << c.value;
-    EXPECT_FLOAT_EQ(LoginReply::Amount("abc"), 0);
-    EXPECT_FLOAT_EQ(LoginReply::Amount("000"), 0);
-    EXPECT_FLOAT_EQ(LoginReply::Amount("12.5x"), 0);
+        const char* main;
+        const char* win;
+        const char* total;
+    } cases[] = {{"3.4e38", "3.4e38", "0"}, {"340000000000000000000000000000000000000", "0", "0"},
+                 {"INF", "25", "25"},       {"NaN", "NaN", "0"},
+                 {"1e999", "10.5", "10.5"}, {"150", "0.5", "150.5"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LoginReply::WalletTotal(c.main, c.win), c.total) << c.main << " + " << c.win;
 }
 
 TEST(LastSpinDate, DropsFractionAndZoneAndMapsTheZeroDate) {

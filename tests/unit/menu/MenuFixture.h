@@ -68,6 +68,7 @@ protected:
         DeclareGameSettings(s);
         s.Set("credentialStore", "file");
         s.Set("apiBaseUrl", server.Url(""));
+        s.Set("tournamentBaseUrl", server.Url(""));
         s.Set("defaultAvatarUrl", server.Url("/avatar.png"));
         engine::ApplicationOptions options;
         options.dataDir = dir.Path();

@@ -42,8 +42,12 @@ TEST_F(MenuTest, ScreensReplaceTheirLayerOneFrameLaterAndPopUpsDoNotStack) {
     menu.ShowScreen(MainMenuScreens::FetchingData);  // another layer: both stay
     EXPECT_TRUE(Shows(MainMenuScreens::MainMenu));
 
-    menu.ShowScreen(MainMenuScreens::Profile);  // same layer: MainMenu goes now, Profile comes next frame
+    // Same layer: MainMenu closes now and is gone at the end of the next frame (this call comes between
+    // frames); Profile comes in the frame after that.
+    menu.ShowScreen(MainMenuScreens::Profile);
     EXPECT_FALSE(Shows(MainMenuScreens::MainMenu));
+    EXPECT_FALSE(Shows(MainMenuScreens::Profile));
+    app->RunFrame();
     EXPECT_FALSE(Shows(MainMenuScreens::Profile));
     app->RunFrame();
     EXPECT_TRUE(Shows(MainMenuScreens::Profile));
@@ -56,6 +60,34 @@ TEST_F(MenuTest, ScreensReplaceTheirLayerOneFrameLaterAndPopUpsDoNotStack) {
 
     menu.DestroyScreen(MainMenuScreens::MainMenu);  // clears the whole layer, whatever the id
     EXPECT_FALSE(Shows(MainMenuScreens::Profile));
+}
+
+TEST_F(MenuTest, OfTwoScreensShownForOneLayerInOneFrameTheLaterStays) {
+    StartGame();
+    Wait(2.2);
+    MainMenuController& menu = Menu();
+    const struct {
+        MainMenuScreens standing, first, second;
+    } cases[] = {
+        {MainMenuScreens::MainMenu, MainMenuScreens::Profile, MainMenuScreens::Tournament},
+        {MainMenuScreens::MainMenu, MainMenuScreens::Profile, MainMenuScreens::MainMenu},
+        {MainMenuScreens::MainMenu, MainMenuScreens::MainMenu, MainMenuScreens::Profile},
+        {MainMenuScreens::Profile, MainMenuScreens::MainMenu, MainMenuScreens::Profile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.first)) + " then " + std::string(NameOf(c.second)) + " over " +
+                     std::string(NameOf(c.standing)));
+        menu.ShowScreen(c.standing);
+        app->RunFrames(3);
+        ASSERT_TRUE(Shows(c.standing));
+        menu.ShowScreen(c.first);
+        menu.ShowScreen(c.second);
+        app->RunFrames(4);
+        EXPECT_TRUE(Shows(c.second));
+        if (c.first != c.second) {
+            EXPECT_FALSE(Shows(c.first));
+        }
+    }
 }
 
 TEST_F(MenuTest, ButtonLockLastsHalfASecondFromTheLatestLock) {
@@ -119,6 +151,22 @@ TEST_F(MenuTest, ReferralAmountIsCreditedOnce) {
     Wait(1);
     EXPECT_EQ(Sent("/updateReferToBalance"), 1u);
     EXPECT_NE(StoredPlayer(*app).find(R"("mainWallet":"125")"), std::string::npos);
+}
+
+TEST_F(MenuTest, ALoginRefreshReplyNestedTooDeepIsAServerFailureNotACrash) {
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    for (const std::string& reply : {R"({"status":false,"message":)" + deep + "}",
+                                     R"({"status":true,"result":{"userId":)" + deep + "}}"}) {
+        Reply("/login", reply);
+        StorePlayer("42");
+        const size_t before = Sent("/login");
+        StartGame();
+        Wait(2.2);
+        ASSERT_TRUE(RunUntil([&] { return Sent("/login") > before && MessageScript::instance; }));
+        EXPECT_EQ(MessageScript::instance->descText->GetText(), "Something went wrong on server");
+        EXPECT_EQ(GlobalGameManager::instance->GetPlayerPersonalDetails().userId, "42");
+        StopGame();
+    }
 }
 
 TEST_F(MenuTest, BalanceOnlyRefreshRunsItsCallbackOnlyWhenAccepted) {

@@ -98,13 +98,6 @@ TEST_F(RoomTableTest, RowTexts) {
     } times[] = {{"90", "1m 30s"}, {"45", "0m 45s"}, {"330", "5m 30s"}, {"300", "5m 0s"}, {"soon", ""}};
     for (const auto& t : times) EXPECT_EQ(RoomTable::TimeText(t.seconds), t.shown) << t.seconds;
 
-    EXPECT_EQ(RoomTable::GeneralNumber(16), "16");
-    EXPECT_EQ(RoomTable::GeneralNumber(17.6), "17.6");
-    EXPECT_EQ(RoomTable::GeneralNumber(-0.0), "0");
-    EXPECT_EQ(RoomTable::ParseAmount(" 100.50 "), 100.5);
-    EXPECT_FALSE(RoomTable::ParseAmount("1,000"));
-    EXPECT_FALSE(RoomTable::ParseAmount(""));
-    EXPECT_FALSE(RoomTable::ParseAmount("nan"));
 }
 
 }  // namespace

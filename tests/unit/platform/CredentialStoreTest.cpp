@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <libsecret/secret.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/app/Application.h"
@@ -98,6 +100,156 @@ TEST(CredentialStoreTest, LooseFileModeIsTightenedAndBadLinesSkipped) {
     EXPECT_TRUE(logged.Contains("unreadable line"));
 }
 
+// A private session bus that starts no service by itself, stopped with the object; Address() is empty
+// when it did not start.
+class SessionBus {
+public:
+    SessionBus() {
+        std::ofstream(config_.File("bus.conf"))
+            << "<busconfig><type>session</type><listen>unix:tmpdir=" << config_.Path() << "</listen>"
+            << "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            << "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+            << "</busconfig>\n";
+        int addressPipe[2];
+        if (::pipe(addressPipe) != 0) return;
+        daemon_ = ::fork();
+        if (daemon_ == 0) {
+            ::close(addressPipe[0]);
+            const std::string fd = "--print-address=" + std::to_string(addressPipe[1]);
+            const std::string config = "--config-file=" + config_.File("bus.conf");
+            ::execlp("dbus-daemon", "dbus-daemon", config.c_str(), "--nofork", "--nopidfile", fd.c_str(),
+                     nullptr);
+            ::_exit(127);
+        }
+        ::close(addressPipe[1]);
+        char c;
+        while (::read(addressPipe[0], &c, 1) == 1 && c != '\n') address_ += c;
+        ::close(addressPipe[0]);
+    }
+    ~SessionBus() {
+        if (daemon_ <= 0) return;
+        ::kill(daemon_, SIGTERM);
+        ::waitpid(daemon_, nullptr, 0);
+    }
+    const std::string& Address() const { return address_; }
+
+private:
+    TempDir config_;
+    pid_t daemon_ = -1;
+    std::string address_;
+};
+
+bool Installed(const char* program) {
+    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// gnome-keyring's Secret Service on a private bus, with its keyring in a temporary home; Ready() once
+// it owns the service's name.
+class KeyringService {
+public:
+    KeyringService() {
+        if (bus_.Address().empty()) return;
+        int input[2];
+        if (::pipe(input) != 0) return;
+        keyring_ = ::fork();
+        if (keyring_ == 0) {
+            ::dup2(input[0], 0);
+            ::close(input[1]);
+            ::execlp("gnome-keyring-daemon", "gnome-keyring-daemon", "--foreground", "--unlock",
+                     "--components=secrets", nullptr);
+            ::_exit(127);
+        }
+        ::close(input[0]);
+        (void)!::write(input[1], "test", 4);  // the login keyring's password
+        ::close(input[1]);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!ready_ && std::chrono::steady_clock::now() < until) {
+            ready_ =
+                std::system(
+                    "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                    "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null "
+                    "| grep -q 'boolean true'") == 0;
+            if (!ready_) ::usleep(50'000);
+        }
+    }
+    ~KeyringService() {
+        if (keyring_ <= 0) return;
+        ::kill(keyring_, SIGTERM);
+        ::waitpid(keyring_, nullptr, 0);
+    }
+    bool Ready() const { return ready_; }
+
+private:
+    TempDir home_, runtime_;
+    ScopedEnv homeEnv_{"HOME", home_.Path()};
+    ScopedEnv dataEnv_{"XDG_DATA_HOME", home_.File("data")};
+    ScopedEnv runtimeEnv_{"XDG_RUNTIME_DIR", runtime_.Path()};
+    SessionBus bus_;
+    ScopedEnv busEnv_{"DBUS_SESSION_BUS_ADDRESS", bus_.Address()};
+    pid_t keyring_ = -1;
+    bool ready_ = false;
+};
+
+// Tests against a real Secret Service; skipped where gnome-keyring is not installed.
+class CredentialStoreServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Installed("dbus-daemon") || !Installed("gnome-keyring-daemon"))
+            GTEST_SKIP() << "needs gnome-keyring";
+        service_.emplace();
+        ASSERT_TRUE(service_->Ready());
+    }
+    std::optional<KeyringService> service_;
+};
+
+TEST_F(CredentialStoreServiceTest, EachDataDirectoryKeepsItsOwnSecret) {
+    const int code = InChild([] {
+        TempDir first, second;
+        engine::Logger log;
+        CredentialStore a(first.Path(), "secret-service", log), b(second.Path(), "secret-service", log);
+        if (a.Using() != CredentialStore::Backend::SecretService) return 1;
+        if (!a.Put("password", "first") || !b.Put("password", "second")) return 2;
+        if (a.Get("password") != "first" || b.Get("password") != "second") return 3;
+        // A logout's wipe under one directory leaves the other's password alone.
+        if (!a.EraseAll() || a.Get("password") || b.Get("password") != "second") return 4;
+        // The same directory named another way is the same key.
+        CredentialStore again(second.Path() + "/.", "secret-service", log);
+        return again.Get("password") == "second" ? 0 : 5;
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(CredentialStoreServiceTest, ASecretStoredByNameAloneIsClaimedOnceByTheFirstDirectoryToAsk) {
+    const int code = InChild([] {
+        // The key as it was before it held the data directory.
+        static const SecretSchema kOldSchema = {"org.ludo.Credential",
+                                                SECRET_SCHEMA_NONE,
+                                                {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
+                                                0,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                nullptr};
+        auto storeOld = [] {
+            return secret_password_store_sync(&kOldSchema, SECRET_COLLECTION_DEFAULT, "Ludo password", "old",
+                                              nullptr, nullptr, "name", "password", nullptr);
+        };
+        TempDir first, second;
+        engine::Logger log;
+        CredentialStore a(first.Path(), "secret-service", log), b(second.Path(), "secret-service", log);
+        // A wipe takes an unclaimed old secret with it, so it cannot come back after a logout.
+        if (!storeOld() || !b.EraseAll() || b.Get("password") || a.Get("password")) return 1;
+        if (!storeOld()) return 2;
+        if (a.Get("password") != "old") return 3;
+        if (b.Get("password")) return 4;
+        return a.Get("password") == "old" ? 0 : 5;
+    });
+    EXPECT_EQ(code, 0);
+}
+
 TEST(CredentialStoreTest, WithoutASessionBusAutoAndSecretServiceFallBackAtOnce) {
     NoSessionBus noBus;
     for (const char* mode : {"auto", "secret-service"}) {
@@ -145,23 +297,10 @@ TEST(CredentialStoreTest, ABusThatNeverAnswersCostsAtMostTheBound) {
 }
 
 TEST(CredentialStoreTest, ABusWithoutTheServiceFallsBackToTheFile) {
-    if (std::system("command -v dbus-daemon >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs dbus-daemon";
-    int addressPipe[2];
-    ASSERT_EQ(::pipe(addressPipe), 0);
-    const pid_t daemon = ::fork();
-    if (daemon == 0) {
-        ::close(addressPipe[0]);
-        const std::string fd = "--print-address=" + std::to_string(addressPipe[1]);
-        ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(), nullptr);
-        ::_exit(127);
-    }
-    ::close(addressPipe[1]);
-    std::string address;
-    char c;
-    while (::read(addressPipe[0], &c, 1) == 1 && c != '\n') address += c;
-    ::close(addressPipe[0]);
-    ASSERT_FALSE(address.empty());
-    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", address);
+    if (!Installed("dbus-daemon")) GTEST_SKIP() << "needs dbus-daemon";
+    SessionBus daemon;
+    ASSERT_FALSE(daemon.Address().empty());
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", daemon.Address());
 
     const int code = InChild([] {
         TempDir dir;
@@ -173,8 +312,6 @@ TEST(CredentialStoreTest, ABusWithoutTheServiceFallsBackToTheFile) {
         if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(1500)) return 2;
         return logged.Lines().size() == 1 && logged.Lines()[0][0] == 'E' ? 0 : 3;
     });
-    ::kill(daemon, SIGTERM);
-    ::waitpid(daemon, nullptr, 0);
     EXPECT_EQ(code, 0);
 }
 

@@ -40,6 +40,7 @@ protected:
     LocalHttpServer server{[](const HttpRequestSeen& r) {
         if (r.target == "/fail") return HttpReply{500, {{"Content-Type", "text/plain"}}, "database down"};
         if (r.target == "/hang") return HttpReply{200, {}, "", true};
+        if (r.target == "/drop") return HttpReply{.drop = true};
         if (r.target.starts_with("/moved"))
             return HttpReply{302, {{"Location", "/final?from=moved"}}, "see elsewhere"};
         if (r.target.starts_with("/final"))
@@ -171,6 +172,19 @@ TEST_F(HttpClientTest, RefusedConnectionIsATransportError) {
     EXPECT_EQ(r.error, HttpError::Refused) << r.errorText;
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.errorText.empty());
+}
+
+TEST_F(HttpClientTest, APostWhoseConnectionClosesWithoutAReplyIsSentOnceAndFails) {
+    // A GET first leaves a kept-alive connection that a resending client would reuse.
+    ASSERT_TRUE(Fetch(HttpRequest::Get(server.Url("/warm"))).Ok());
+    for (const auto& request : {HttpRequest::PostRaw(server.Url("/drop"), "{}", "application/json"),
+                                HttpRequest::PostForm(server.Url("/drop"), {{"amount", "100"}})}) {
+        const size_t before = server.RequestCount();
+        const HttpResponse r = Fetch(request);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_NE(r.error, HttpError::None);
+        EXPECT_EQ(server.RequestCount(), before + 1);
+    }
 }
 
 TEST_F(HttpClientTest, ServerThatNeverAnswersTimesOut) {
@@ -314,6 +328,19 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken) {
     const HttpResponse r = Fetch(HttpRequest::Get("file:///etc/passwd"));
     EXPECT_EQ(r.error, HttpError::BadRequest);
     EXPECT_TRUE(r.body.empty());
+}
+
+TEST_F(HttpClientTest, AnAddressItsOwnParserRefusesIsNeverSent) {
+    // curl alone guesses "http://" for these: "000" (the server's "no picture" marker) would be fetched
+    // from 0.0.0.0, and a bare host and port from that host.
+    for (const std::string& url :
+         {std::string("000"), std::string(), std::string("no address"), Host() + "/picture.png"}) {
+        SCOPED_TRACE(url);
+        const size_t before = server.RequestCount();
+        const HttpResponse r = Fetch(HttpRequest::Image(url));
+        EXPECT_EQ(r.error, HttpError::BadRequest) << r.errorText;
+        EXPECT_EQ(server.RequestCount(), before);
+    }
 }
 
 TEST_F(HttpClientTest, LogHasOneLinePerRequestWithoutBodiesQueriesOrHeaders) {
