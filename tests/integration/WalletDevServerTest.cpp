@@ -172,13 +172,13 @@ TEST_F(WalletDevServerTimeOut, ATimedOutWithdrawalResubmittedKeepsItsOrderIdAndI
                            "until \"Server response not found\" 10\npress ok\nwait 2\n"
                            "expect Layer1/MainMenu active\n"))
         << phone->Output();
-    ASSERT_EQ(Winnings(), "200") << "the unanswered request was paid";
+    ASSERT_TRUE(phone->RunUntil([this] { return Winnings() == "200"; }, 15)) << "the unanswered request is paid";
     ASSERT_TRUE(phone->Run("wait 0.6\npress SideMenu\nwait 0.5\npress payout_withdraw\nuntil \"Withdrawable Amount : 200\" 10\n"
                           "wait 1\nexpect-no-text Loading\ntype WithdrawAmount 100\nwait 0.6\npress submitWithdrawMoney\n"
                           "until \"Withdraw request is sent\" 10\n"))
         << phone->Output();
     const nlohmann::json sent = hooks.Requests("payment2", kBankWithdraw);
-    ASSERT_GE(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 2u);
     for (const auto& request : sent) EXPECT_EQ(request["fields"]["orderId"], sent[0]["fields"]["orderId"]);
     EXPECT_EQ(Winnings(), "200") << "paid once";
 }
