@@ -146,6 +146,12 @@ TEST_F(WalletDevServer, CoinTilesOpenPaymentPagesThatDifferOnlyInTheirOrderNumbe
     EXPECT_EQ(seen[0][3], seen[1][3]);
     EXPECT_NE(seen[0][2], seen[1][2]);
     EXPECT_EQ(seen[0][3].str(), "/" + phone->UserId() + "/1/100");
+
+    // The player pays on the first page: the package's coins reach the main wallet once.
+    const std::string page = "/index.php/Register/payupi/" + seen[0][2].str() + seen[0][3].str() + "/confirm";
+    hooks.PostRoute(server.PaymentPort(), page, nlohmann::json::object());
+    hooks.PostRoute(server.PaymentPort(), page, nlohmann::json::object());
+    EXPECT_EQ(hooks.Get("users/" + phone->UserId())["user"]["mainWallet"], "200");
 }
 
 TEST_F(WalletDevServer, ASecondSubmitWhileTheServerHoldsTheFirstSendsNothing) {
