@@ -16,8 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "menu/MainMenuController.h"
-#include "menu/login/LoginReply.h"
-#include "menu/login/ServerReply.h"
+#include "core/net/replies/LoginReply.h"
+#include "core/net/replies/ServerReply.h"
 #include "wallet/PayoutManagementScript.h"
 #include "wallet/WalletButtons.h"
 

@@ -13,6 +13,7 @@
 #include "support/DevServerHooks.h"
 #include "support/DevServerProcess.h"
 #include "support/OnlinePhone.h"
+#include "wallet/WalletManager.h"
 
 namespace {
 
@@ -53,19 +54,19 @@ protected:
 
 TEST_F(WalletDevServer, DepositChecksThenABankWithdrawalSentAsTypedAndPaid) {
     ASSERT_TRUE(phone->Run("wait 0.6\npress payout_add\nuntil \"Minimum amount to deposit is 30\" 10\n"
-                          "expect Wallet/AddMoney active\ntype AddAmount 29\nwait 0.6\npress submitAddMoney\n"))
+                          "expect Wallet/AddMoney active\nwait 1\nexpect-no-text Fetching\ntype AddAmount 29\nwait 0.6\npress submitAddMoney\n"))
         << phone->Output();
     EXPECT_TRUE(Logged("toast: Minimum amount to deposit is 30"));
     // Typing adds to the field; the page empties it each time it opens.
     ASSERT_TRUE(phone->Run("expect Wallet/AddMoney active\nwait 0.6\ntap Wallet/TopBar/Back\nwait 0.6\n"
-                           "press addMoney\nexpect Wallet/AddMoney/AddAmount text=Enter amount\ntype AddAmount 30\nwait 0.6\n"
+                           "press addMoney\nwait 1\nexpect Wallet/AddMoney/AddAmount text=Enter amount\ntype AddAmount 30\nwait 0.6\n"
                            "press submitAddMoney\n"
                           "expect Wallet/WebView active\n"))
         << phone->Output();
 
     // The next opening follows the hub's choice, not the home screen's.
     ASSERT_TRUE(phone->Run("wait 0.6\ntap Wallet/TopBar/Back\nwait 0.6\nexpect Wallet inactive\n"
-                          "press withdrawMoney\nuntil \"Withdrawable Amount : 300\" 10\n"
+                          "press withdrawMoney\nuntil \"Withdrawable Amount : 300\" 10\nwait 1\n"
                           "expect Wallet/WithdrawMoney active\n"
                           "type WithdrawAmount 99\nwait 0.6\npress submitWithdrawMoney\n"))
         << phone->Output();
@@ -73,7 +74,7 @@ TEST_F(WalletDevServer, DepositChecksThenABankWithdrawalSentAsTypedAndPaid) {
     // Paytm without a number sends nothing; a number typed for Paytm stays behind when the player
     // switches back to the bank.
     ASSERT_TRUE(phone->Run("wait 0.6\ntap Wallet/TopBar/Back\nwait 0.6\npress withdrawMoney\n"
-                           "until \"Withdrawable Amount : 300\" 10\ntap Paytm/Box\ntype WithdrawAmount 100\n"
+                           "until \"Withdrawable Amount : 300\" 10\nwait 1\ntap Paytm/Box\ntype WithdrawAmount 100\n"
                            "wait 0.6\npress submitWithdrawMoney\n"))
         << phone->Output();
     EXPECT_TRUE(Logged("toast: Please enter valid mobile number"));
@@ -158,9 +159,14 @@ TEST_F(WalletDevServer, ASecondSubmitWhileTheServerHoldsTheFirstSendsNothing) {
     OpenWithdrawPage();
     ASSERT_TRUE(hooks.LateReply("payment2", kBankWithdraw, 3));
     ASSERT_TRUE(phone->Run("type WithdrawAmount 100\nwait 0.6\npress submitWithdrawMoney\nwait 0.6\n"
-                          "expect-text Loading\npress submitWithdrawMoney\nwait 0.6\npress submitWithdrawMoney\n"
-                          "until \"Withdraw request is sent\" 10\n"))
+                           "expect-text Loading\n"))
         << phone->Output();
+    // The loading screen stops a finger, not the handler: reach it again, past the button lock.
+    ASSERT_NE(WalletManager::instance, nullptr);
+    WalletManager::instance->OnClickOnButton("submitWithdrawMoney");
+    ASSERT_TRUE(phone->Run("wait 0.6\n")) << phone->Output();
+    WalletManager::instance->OnClickOnButton("submitWithdrawMoney");
+    ASSERT_TRUE(phone->Run("until \"Withdraw request is sent\" 10\n")) << phone->Output();
     EXPECT_EQ(Withdrawals(), 1u);
     EXPECT_EQ(Winnings(), "200");
 }

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
-#include "menu/templates/MenuBackdrop.h"
+#include "core/ui/MenuBackdrop.h"
 #include "wallet/PayoutManagementScript.h"
 #include "wallet/templates/WalletPageParts.h"
 #include "wallet/templates/WalletPanelTemplate.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
-#include "menu/templates/MenuBackdrop.h"
+#include "core/ui/MenuBackdrop.h"
 #include "wallet/WalletButtons.h"
 #include "wallet/WalletManager.h"
 #include "wallet/addmoney_packahes.h"
