@@ -8,6 +8,8 @@
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
 #include "menu/tournament/TournamentManager.h"
+#include "wallet/PayoutManagementScript.h"
+#include "wallet/WalletManager.h"
 
 // Each body reaches its target through the class's `instance`.
 
@@ -92,4 +94,12 @@ bool LiveManagerLinks::TournamentManagerOnClickOnBackButton() {
     if (!TournamentManager::instance) return false;
     TournamentManager::instance->OnClickOnBackButton();
     return true;
+}
+bool LiveManagerLinks::PayoutWalletScreenActive() {
+    const PayoutManagementScript* hub = PayoutManagementScript::instance;
+    const engine::Node* panel = hub ? hub->walletScreen.Get() : nullptr;
+    return panel && panel->ActiveInHierarchy();
+}
+void LiveManagerLinks::WalletManagerOnClickOnBack() {
+    if (WalletManager::instance) WalletManager::instance->OnClickOnBack();
 }

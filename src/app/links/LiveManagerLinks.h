@@ -30,4 +30,6 @@ public:
     bool PlayWithFriendsModeManagerOnClickOnBackKey() override;
     bool RegistrationManagerOnClickOnBackButtonForRegistrationScreens() override;
     bool TournamentManagerOnClickOnBackButton() override;
+    bool PayoutWalletScreenActive() override;
+    void WalletManagerOnClickOnBack() override;
 };
