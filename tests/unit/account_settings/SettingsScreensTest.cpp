@@ -287,3 +287,38 @@ TEST_F(SettingsScreensTest, TokenSetTwoReachesTheNextMatchWhereBackClosesOnlySet
 }
 
 }  // namespace
+
+namespace {
+
+// A panel carrying all eight bound buttons, as another template may lay it out.
+TEST_F(SettingsScreensTest, PanelBindsItsEightButtonsWhenItStarts) {
+    StartAsGuest();
+    engine::Node& panel = app->GetScene().Instantiate({"More", [](engine::Node& root) {
+        auto& more = root.AddComponent<MorvaneSettings>();
+        auto button = [&root](const char* name) { return &root.CreateChild(name).AddComponent<engine::Button>(); };
+        more.musicButton = button("Music");
+        more.notificationButton = button("Notification");
+        more.gameChatButton = button("Chat");
+        more.OnlineStatus = button("Status");
+        more.BuddyRequest = button("Buddy");
+        more.FriendsNotification = button("Friends");
+        more.FacebookLogout = button("Social");
+        more.BackButton = button("Back");
+    }}, Menu().canvas.Get());
+    app->RunFrame();  // Start
+    const char* kEvents[] = {"music", "notification", "gameChat", "onlineStatus",
+                             "buddyRequest", "friendsNotification", "back"};
+    for (const char* event : kEvents) EXPECT_NE(Find(panel, event), nullptr) << event;
+    // Bound too, but hidden from a phone login.
+    engine::Node& social = *panel.Find("Social");
+    EXPECT_EQ(social.GetComponent<engine::Button>()->eventName, "facebookLogout");
+    EXPECT_FALSE(social.ActiveSelf());
+
+    Find(panel, "music")->Click();
+    EXPECT_FALSE(Game().GetSettingsData().isMusicOn);
+    EXPECT_NE(app->Prefs().GetString("SettingsData", "").find(R"("isMusicOn":false)"), std::string::npos);
+    Find(panel, "back")->Click();
+    EXPECT_TRUE(RunUntil([&] { return Shows(MainMenuScreens::LudoMenu); }));
+}
+
+}  // namespace
