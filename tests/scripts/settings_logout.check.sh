@@ -6,5 +6,5 @@ log="$1/ludo.log"
 for page in /rules /terms /privacy; do
   grep -q "open url: http://127.0.0.1:[0-9]*$page" "$log" || { echo "not opened: $page"; exit 1; }
 done
-grep -q "Use my referal code: " "$log" || { echo "no share sheet"; exit 1; }
+grep -qE "Use my referal code: LD[0-9]+\." "$log" || { echo "no share sheet"; exit 1; }
 exec "$(dirname "$0")/home_logout.check.sh" "$1"
