@@ -25,13 +25,13 @@ void Field(UiBuilder& row, const char* caption, const char* value, float x, floa
         .Size({width, 36})
         .Anchors({0, 0.5f}, {0, 0.5f})
         .Pivot({0, 0.5f})
-        .At({x, -28})
+        .At({x, -18})
         .Label(caption, 22, kMuted, TextAlign::Left);
     UiBuilder::Child(row, value)
         .Size({width, 40})
         .Anchors({0, 0.5f}, {0, 0.5f})
         .Pivot({0, 0.5f})
-        .At({x, -62})
+        .At({x, -52})
         .Label("", 28, kInk, TextAlign::Left, true);
 }
 
@@ -59,19 +59,19 @@ void BuildDetails(engine::Node& panel, GameHistory& history) {
 
 engine::Template GameHistoryTemplate::Row() {
     return {"HistoryRow", [](engine::Node& row) {
-                auto r = UiBuilder(row).Size({0, 150}).Sprite("Panels/row");
+                auto r = UiBuilder(row).Size({0, 170}).Sprite("Panels/row");
                 r.GetImage().raycastTarget = false;
                 UiBuilder::Child(row, "Date")
                     .Size({400, 44})
                     .Anchors({0, 0.5f}, {0, 0.5f})
                     .Pivot({0, 0.5f})
-                    .At({24, 40})
+                    .At({24, 48})
                     .Label("", 28, kInk, TextAlign::Left, true);
                 UiBuilder::Child(row, "Amount")
                     .Size({190, 50})
                     .Anchors({1, 0.5f}, {1, 0.5f})
                     .Pivot({1, 0.5f})
-                    .At({-24, 40})
+                    .At({-24, 48})
                     .Label("", 34, kInk, TextAlign::Right, true);
                 Field(r, "Game", "gameType", 24, 200);
                 Field(r, "Bet (₹)", "betValue", 250, 150);
