@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/render/SdlRenderer.h"
 #include "menu/MainMenuController.h"
 #include "support/DevServerHooks.h"
 #include "support/DevServerProcess.h"
@@ -22,6 +23,7 @@ TEST(SupportDevServer, ShortTextsStayOnThePhoneLongerOnesAreStoredAsTyped) {
     ASSERT_TRUE(server.Running()) << server.Log();
     OnlinePhone phone(server, "9876500431");
     ASSERT_TRUE(phone.Seeded());
+    phone.App().SetRenderer(engine::SdlRenderer::Offscreen(phone.App().Log()));
     ASSERT_TRUE(phone.WaitForHome()) << phone.Output();
     const DevServerHooks hooks(server);
     auto stored = [&] { return hooks.Get("support?userId=" + phone.UserId())["support"]; };
@@ -45,7 +47,8 @@ TEST(SupportDevServer, ShortTextsStayOnThePhoneLongerOnesAreStoredAsTyped) {
     MainMenuController::instance->ShowScreen(MainMenuScreens::Support);
     const std::string hindi = "खेल में दिक्कत है";
     ASSERT_TRUE(phone.Run("until Submit 3\nwait 0.6\ntype Card/Message \"" + hindi + "\"\npress submit\n"
-                          "until \"Thank you for submiting your feedback.\" 10\npress ok\nwait 0.6\n"))
+                          "until \"Thank you for submiting your feedback.\" 10\npress ok\nwait 0.6\n"
+                          "screenshot support.png\n"))
         << phone.Output();
     const nlohmann::json messages = stored();
     ASSERT_EQ(messages.size(), 2u) << messages.dump();

@@ -30,8 +30,9 @@ engine::Template SupportScreenTemplate::Make() {
                     .At({0, -90})
                     .Label("Tell us what went wrong or what you would like. We read every message.", 30, kInk,
                            TextAlign::Center, true);
-                auto box = UiBuilder::Child(card, "Message").Size({580, 400}).At({0, -20}).Sprite(
-                    "Panels/input_field");
+                        // A plain panel: the pill-shaped field picture would stretch at this height.
+                auto box = UiBuilder::Child(card, "Message").Size({580, 400}).At({0, -20}).Fill(
+                    Color::FromHex(0xece6f6), 24);
                 auto& field = box.GetNode().AddComponent<engine::InputField>();
                 field.placeholder = "Write your message (at least 10 characters)";
                 field.characterLimit = kMessageLimit;
