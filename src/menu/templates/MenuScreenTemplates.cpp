@@ -6,6 +6,7 @@
 #include "menu/home/HomeScreenTemplate.h"
 #include "menu/local/LocalPlayerSelectionTemplate.h"
 #include "menu/selection/ColorSelectionScreenTemplate.h"
+#include "menu/spin/SpinWheelTemplate.h"
 #include "menu/templates/BareScreenTemplate.h"
 #include "menu/templates/InfoScreenTemplate.h"
 #include "menu/templates/OverlayScreenTemplate.h"
@@ -33,6 +34,7 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
         OverlayScreenTemplate::Make(MainMenuScreens::FetchingData, "Fetching your data..."));
     set(MainMenuScreens::LudoMenu, GameMenuTemplate::Make());
     set(MainMenuScreens::Tournament, TournamentScreenTemplate::Make());
+    set(MainMenuScreens::SpinWheel, SpinWheelTemplate::Make());
     set(MainMenuScreens::Notifications,
         InfoScreenTemplate::Make(MainMenuScreens::Notifications, "Notifications",
                                  "You have no new notifications."));
