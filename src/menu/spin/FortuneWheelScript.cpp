@@ -144,7 +144,8 @@ void FortuneWheelScript::ShowPrize() {
         }
     }
     claim_ = Claim::Waiting;
-    if (countdown) countdown->StartTimer(SetTimerForSpinWheel::kDaySeconds);
+    // The next spin is one interval away, the interval the server enforces.
+    if (countdown) countdown->StartTimer(countdown->totalSec);
 }
 
 void FortuneWheelScript::ClaimPrize() {

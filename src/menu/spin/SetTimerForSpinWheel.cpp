@@ -1,15 +1,13 @@
 #include "menu/spin/SetTimerForSpinWheel.h"
 
-#include "core/state/GlobalGameManager.h"
 #include "engine/app/Application.h"
 #include "engine/ui/Text.h"
 #include "menu/spin/FortuneWheelScript.h"
 
 void SetTimerForSpinWheel::Awake() {
     instance = this;
-    // Taken at creation, before the wheel's first reply restarts the countdown. An interval of 0 means
-    // the server has not named one yet: counting a day then keeps the wheel to one spin a day.
-    if (const int interval = GlobalGameManager::instance->TotalSeconds; interval > 0) totalSec = interval;
+    // Taken at creation, before the wheel's first reply starts the countdown.
+    totalSec = SpinInterval();
 }
 
 void SetTimerForSpinWheel::OnDestroy() {

@@ -19,6 +19,11 @@ constexpr int kResumeWithoutEnd = 60;  // seconds counted when a resume finds no
 
 int64_t SpinCountdown::Now() const { return App().TrustedTime().NowUnixMs(); }
 
+int SpinCountdown::SpinInterval() {
+    const int interval = GlobalGameManager::instance->TotalSeconds;
+    return interval > 0 ? interval : kDaySeconds;
+}
+
 int64_t SpinCountdown::SecondsSinceLastSpin() {
     const GlobalGameManager& game = *GlobalGameManager::instance;
     return (game.currentSpinDatatime - game.lastSpinDatatime).count();

@@ -49,6 +49,8 @@ public:
 
 protected:
     int64_t Now() const;
+    // The server's interval between spins, seconds; a day until "/getSettings" has named one.
+    static int SpinInterval();
     // Whole seconds from the last spin to the moment the spin dates were read.
     static int64_t SecondsSinceLastSpin();
 

@@ -29,8 +29,10 @@ void setspintimertohome::Update() {
 }
 
 void setspintimertohome::AfterGetTimeFromServer() {
+    // The interval the server enforces, so the home opens the wheel exactly when a spin is allowed.
+    const int interval = SpinInterval();
     const int64_t elapsed = SecondsSinceLastSpin();
-    StartTimer(elapsed > kDaySeconds ? 0 : static_cast<int>(kDaySeconds - elapsed));
+    StartTimer(elapsed > interval ? 0 : static_cast<int>(interval - elapsed));
     checkTimerStatus();
 }
 

@@ -119,6 +119,12 @@ TEST_F(SpinWheelTest, HomeCountsADayFromTheLastSpinAndKeepsSpinShut) {
     Wait(0.6);
     EXPECT_FALSE(Shows(MainMenuScreens::SpinWheel));
 
+    // Once the server has named a shorter interval, the home counts that one.
+    Game().TotalSeconds = 60;
+    LastSpinAgo(50s);
+    Wait(1.0);
+    EXPECT_EQ(HomeTimer(), "Next 0:00:09");
+
     // A later login reply with the server's zero date: long past, so the spin opens.
     Game().currentSpinDatatime = DeviceLocalNow();
     Game().lastSpinDatatime = *LastSpinDate::Parse("0000-00-00 00:00:00");
