@@ -81,12 +81,13 @@ void FortuneWheelScript::SetLabels() {
 void FortuneWheelScript::OnServerResponseFound(RequestType requestType, const std::string& serverResponse,
                                                bool /*isShowErrorMessage*/, const std::string& errorMessage) {
     App().Log().Info("wheel resounce = " + serverResponse);
+    // A prices reply that comes after a spin would count from the dates before it, and could take
+    // down the claim's loading screen.
+    if (requestType == RequestType::GetSpinPrices && (isSpinning || claim_ != Claim::None)) return;
     if (Menu()) Menu()->DestroyScreen(MainMenuScreens::LoadingScreen);
     if (requestType == RequestType::GetSpinPrices) {
         // Whatever the reply holds: the prizes are the wheel's own.
         SetLabels();
-        // A reply that comes after a spin would count from the dates before it.
-        if (isSpinning || claim_ != Claim::None) return;
         SpinCountdown::StampCurrentSpinDate(App());
         if (countdown) countdown->AfterGetTimeFromServer();
     } else if (requestType == RequestType::ClaimSpinPrice && Menu()) {

@@ -194,9 +194,13 @@ TEST_F(SpinWheelTest, TheLastSegmentTurnsTenRoundsAndElevenStepsAndASecondSpinIs
     EXPECT_EQ(WheelText("Message/popup/Text"), "YOU WON 6 Coins!");
     EXPECT_EQ(WheelText("Message/popup/pnl/coin/Text"), "6");
     EXPECT_EQ(Sent("/transferamount"), 0u);
-    // A new full day from now.
+    // A new full day from now, which a late prices reply does not undo.
+    const int64_t end = WheelTimer().timerEndTimestamp;
+    Wheel().OnServerResponseFound(RequestType::GetSpinPrices, "{}", true, "");
+    EXPECT_EQ(WheelTimer().timerEndTimestamp, end);
     Wait(1.0);
     EXPECT_EQ(WheelText("Message/popup/Timer2"), "Next Spin - 23:59:58");
+    EXPECT_FALSE(Wheel().isSpinAvailable);
     // The prize is claimed with "ok" only: "close" does nothing on the prize panel.
     Wheel().OnClickOnButton("close");
     Wait(0.6);
