@@ -15,8 +15,9 @@ build: deps
 run: build
 	scripts/run
 
-test: deps
-	scripts/test
+# scripts/test installs what is missing itself, so that phase is timed with the others.
+test:
+	JOBS=$(JOBS) scripts/test
 
 # Unit, integration and script tests of one preset, without the sanitizer and fuzz passes.
 test-fast: build

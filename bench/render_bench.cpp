@@ -45,7 +45,8 @@ void RenderChangedWindowFrame(benchmark::State& state) {
         0, app->View().WindowWidth(), app->View().WindowHeight(), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
     {
-        engine::ScenePainter painter(target, app->Log());
+        engine::TextFitCheck fit(app->Log());
+        engine::ScenePainter painter(target, app->Log(), fit);
         engine::Node& moving = *app->GetScene().Roots().back()->GetChild(0);  // a HUD panel
         const engine::Vec2 at = moving.LocalPosition();
         float step = 0;

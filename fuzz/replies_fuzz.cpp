@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/net/replies/LoginReply.h"
+#include "core/net/replies/StartupReplies.h"
 #include "core/records/PlayerPersonalDetails.h"
 #include "core/util/DecimalText.h"
 #include "engine/log/Logger.h"
 #include "menu/home/SocialLinkReply.h"
-#include "menu/login/LoginReply.h"
 #include "menu/login/PlayerProgressReply.h"
-#include "menu/login/StartupReplies.h"
 #include "menu/selection/RoomDetailsReply.h"
 #include "menu/selection/RoomTable.h"
 

@@ -2,6 +2,7 @@
 # Runs one scenario script headless in a fresh data directory. A script with a line
 # "# needs: devserver [flags...]" gets its own dev server on free ports, and settings pointing at it.
 # A check script beside it gets the data directory and the app, to run later steps against the same server.
+# A script with a line "# fails: TEXT" must fail instead, with a FAIL line containing TEXT.
 set -u
 ludo=$1 script=$2 data=$3
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,9 +36,15 @@ fi
 setup="${script%.ludo}.setup.sh"
 [ -x "$setup" ] && { "$setup" "$data" || exit 1; }
 # The app's log stays beside its data for the check, and is shown as well.
-"$ludo" "${args[@]}" 2>"$data/ludo.log"
-code=$?
+"$ludo" "${args[@]}" 2>"$data/ludo.log" | tee "$data/ludo.out"
+code=${PIPESTATUS[0]}
 cat "$data/ludo.log" >&2
+fails=$(sed -n 's/^# fails: //p' "$script" | head -1)
+if [ -n "$fails" ]; then
+  [ "$code" -eq 1 ] && grep -F "FAIL" "$data/ludo.out" | grep -qF -- "$fails" && exit 0
+  echo "expected a failure containing \"$fails\", got exit $code"
+  exit 1
+fi
 check="${script%.ludo}.check.sh"
 if [ "$code" -eq 0 ] && [ -x "$check" ]; then "$check" "$data" "$ludo" || code=1; fi
 exit $code

@@ -4,6 +4,10 @@
 
 namespace sim {
 
+namespace {
+constexpr std::size_t kReported = 5;
+}  // namespace
+
 void InvariantCheck::BeginMatch(long long matchIndex) {
     match_ = matchIndex;
     lastWasSix_ = {};
@@ -37,9 +41,27 @@ void InvariantCheck::OnFinished(int seat) {
     finished_.push_back(seat);
 }
 
+void InvariantCheck::Merge(const InvariantCheck& other) {
+    violations_ += other.violations_;
+    first_.insert(first_.end(), other.first_.begin(), other.first_.end());
+    KeepEarliest();
+}
+
+std::vector<std::string> InvariantCheck::FirstViolations() const {
+    std::vector<std::string> lines;
+    for (const auto& v : first_) lines.push_back("match " + std::to_string(v.match) + ": " + v.what);
+    return lines;
+}
+
 void InvariantCheck::Fail(std::string what) {
     ++violations_;
-    if (first_.size() < 5) first_.push_back("match " + std::to_string(match_) + ": " + std::move(what));
+    if (first_.size() < kReported) first_.push_back({match_, std::move(what)});
+}
+
+void InvariantCheck::KeepEarliest() {
+    std::stable_sort(first_.begin(), first_.end(),
+                     [](const Violation& a, const Violation& b) { return a.match < b.match; });
+    if (first_.size() > kReported) first_.resize(kReported);
 }
 
 }  // namespace sim

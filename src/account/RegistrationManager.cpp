@@ -7,6 +7,9 @@
 #include "account/AccountForms.h"
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
+#include "core/net/replies/LoginReply.h"
+#include "core/net/replies/ServerReply.h"
+#include "core/net/replies/StartupReplies.h"
 #include "core/net/requests/LoginData.h"
 #include "core/net/requests/OTPData.h"
 #include "core/net/requests/RegistrationData.h"
@@ -23,9 +26,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "menu/MainMenuController.h"
-#include "menu/login/LoginReply.h"
-#include "menu/login/ServerReply.h"
-#include "menu/login/StartupReplies.h"
 
 namespace {
 

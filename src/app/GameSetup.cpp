@@ -3,27 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneTemplates.h"
+#include "app/links/GameLinks.h"
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
 #include "core/sound/SoundManagerTemplate.h"
 #include "core/state/GlobalGameManager.h"
-#include "core/state/SceneTemplates.h"
 #include "core/state/TestScript.h"
 #include "core/ui/BackButtonHandller.h"
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/render/Camera.h"
-#include "match/board/InGameTemplate.h"
 
 namespace {
 
 constexpr float kMainCameraSize = 5;  // world units, before the fit to the screen's aspect
-
-GlobalGameManager::Templates GameTemplates() {
-    return {.sceneTemplates = {SceneTemplates::MainMenu(), InGameTemplate::Make(0)},
-            .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
-                                InGameTemplate::Make(3)}};
-}
 
 // The four token pictures of token set n, in BoardColors order.
 std::vector<engine::SpriteRef> TokenSet(int n) {
@@ -52,6 +46,7 @@ void DeclareGameSettings(engine::Settings& s) {
 }
 
 void SetUpGame(engine::Application& app) {
+    GameLinks::Install();
     const auto& s = app.Config();
     // With every server on this machine, the game counts as online even with no network.
     app.Network().SetServers({s.GetString("apiBaseUrl"), s.GetString("tournamentBaseUrl"),
@@ -66,7 +61,8 @@ void SetUpGame(engine::Application& app) {
     scene.CreateRoot("WebServices", true).AddComponent<WebServices>();
     scene.Instantiate(SoundManagerTemplate::Make(app.Assets()), nullptr, true);
     scene.CreateRoot("BackButtonHandller", true).AddComponent<BackButtonHandller>();
-    auto& game = scene.CreateRoot("GlobalGameManager", true).AddComponent<GlobalGameManager>(GameTemplates());
+    auto& game =
+        scene.CreateRoot("GlobalGameManager", true).AddComponent<GlobalGameManager>(SceneTemplates::Make());
     game.tokenType1 = TokenSet(0);
     game.tokenType2 = TokenSet(1);
     game.tokenType3 = TokenSet(2);

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/RegistrationManager.h"
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
+#include "core/net/replies/LoginReply.h"
+#include "core/net/replies/StartupReplies.h"
 #include "core/net/requests/LoginData.h"
 #include "core/net/requests/UpdateDeviceIdData.h"
 #include "core/net/requests/UserIdData.h"
@@ -17,11 +18,10 @@
 #include "core/util/DecimalText.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
+#include "menu/MenuLinks.h"
 #include "menu/home/MenuHandller.h"
 #include "menu/login/LastSpinDate.h"
-#include "menu/login/LoginReply.h"
 #include "menu/login/PlayerProgressReply.h"
-#include "menu/login/StartupReplies.h"
 
 namespace {
 
@@ -168,10 +168,9 @@ void MainMenuController::SpawnScreen(MainMenuScreens screenName, const ScreenPar
     engine::Node& created = App().GetScene().Instantiate(tpl, layer);
     if (auto* screen = created.GetComponent<ScreenScript>()) screen->ToggleScreen(true);
     if (screenName == MainMenuScreens::Registration) {
-        auto* registration = created.GetComponent<RegistrationManager>();
         const auto* page =
             otherParameters.empty() ? nullptr : std::get_if<RegistrationScreens>(&otherParameters[0]);
-        if (registration && page) registration->ShowScreen(*page);
+        if (page) MenuLinks::Current().ShowRegistrationPage(created, *page);
         return;
     }
     if (screenName != MainMenuScreens::Message || otherParameters.empty()) return;

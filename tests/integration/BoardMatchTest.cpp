@@ -27,7 +27,10 @@ int PlayToResult(BoardMatchDriver& driver) {
 void ExpectFinishers(const MatchDetails& md, int players) {
     ASSERT_TRUE(md.winnersList.has_value());
     const auto& winners = *md.winnersList;
-    ASSERT_EQ(static_cast<int>(winners.size()), players - 1);
+    // The result screen opens 2 s after the deciding finisher, and the last player may still finish
+    // in that time, so the list holds the finishers that decided the match and perhaps that one.
+    ASSERT_GE(static_cast<int>(winners.size()), players - 1);
+    ASSERT_LE(static_cast<int>(winners.size()), players);
     EXPECT_EQ(std::set<std::string>(winners.begin(), winners.end()).size(), winners.size());
     for (const auto& id : winners) {
         PlayerScript* seat = InGameManager::instance->GetPlayerObject(id);

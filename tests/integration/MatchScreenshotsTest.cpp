@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/HeadlessDriver.h"
 #include "integration/BoardMatchDriver.h"
@@ -25,6 +26,7 @@ const std::string& ShotDir() {
 void Shoot(engine::Application& app, const std::string& name) {
     std::string error;
     EXPECT_TRUE(app.GetRenderer().SaveScreenshot(ShotDir() + name + ".png", error)) << name << ": " << error;
+    EXPECT_EQ(app.GetRenderer().TextOverflows(), std::vector<std::string>{}) << name;
 }
 
 // Runs scenario lines against the running match, as `ludo --script` would.
@@ -62,7 +64,17 @@ TEST(MatchScreens, HudWithTheChatScreenOpen) {
              ShotDir() + "hud-chat.png\n");
 }
 
-// The first two token sets end on the result panels, the later two on the ranked list.
+// The "i" tip over the opponents' panels at the top of the board.
+TEST(MatchScreens, InfoTipAboveTheSeatPanels) {
+    StartedGame game({.screenshots = true});
+    game.StartMatch(GameMode::OFFLINE, 4, BoardColors::BLUE);
+    Play(game.App(), "wait 2\npress info\nwait 0.3\nexpect-text \"variation: Classic\"\n");
+    Shoot(game.App(), "hud-info-tip");
+}
+
+// The first two token sets end on the result panels, the later two on the ranked list; each screen is
+// filled on the first frame it shows.
+
 TEST(MatchScreens, EachResultScreenAfterAPracticeMatch) {
     for (const auto& [tokenSet, name] :
          {std::pair{0, "practice-result-panels"}, {2, "practice-result-list"}}) {
@@ -71,6 +83,8 @@ TEST(MatchScreens, EachResultScreenAfterAPracticeMatch) {
         BoardMatchDriver driver(game.App());
         ASSERT_TRUE(PlayToResult(driver)) << name;
         ASSERT_TRUE(InGameUiManager::instance->IsScreenActive(InGameScreens::WinnerScreen)) << name;
+        Play(game.App(), "expect-text You\n");
+        Shoot(game.App(), name + std::string("-first-frame"));
         Play(game.App(), "wait 1\n");  // the screen's entrance
         Shoot(game.App(), name);
     }

@@ -52,7 +52,7 @@ const Road kRoads[] = {
      "wait 0.6\npress play\n",
      GameMode::OFFLINE, 4, BoardColors::BLUE, {"You", "CPU_1", "CPU_2", "CPU_3"}},
     {"PassAndPlayTwoRedYellow", "9876500103",
-     "press localplayer\nuntil \"How many players\" 3\nwait 0.6\npress second\n" +
+     "press localplayer\nuntil \"How many players\" 3\nwait 0.6\ntap SecondColor/Title\n" +
          Rename("SecondColor/Player1", "Asha") + Rename("SecondColor/Player2", "Bala") + "wait 0.6\npress play\n",
      GameMode::LOCAL_PLAYER, 2, BoardColors::RED, {"Asha", "Bala"}},
     {"PassAndPlayThreeSecondPicksBlue", "9876500104",

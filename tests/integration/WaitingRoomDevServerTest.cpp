@@ -246,15 +246,22 @@ TEST(WaitingRoomTimeOut, ATournamentRoundWithoutOpponentGivesTheWalkOver) {
 
 // --- leaving ---------------------------------------------------------------------------------------
 
-// Back tapped twice in one frame: the player leaves, and the server hears "leftFromTable" once.
+// Back reached twice: the player leaves, and the server hears "leftFromTable" once.
 TEST(WaitingRoomBack, ADoubleTapLeavesTheTableOnce) {
     DevServerProcess server({"--no-bots", "--bot-wait", "90"});
     ASSERT_TRUE(server.Running()) << server.Log();
     OnlinePhone phone(server, "9876500065");
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(SitWhileTheServerCountsDown(phone)) << phone.Output();
-    ASSERT_TRUE(phone.Run("tap SearchingScreen/TopBar/Back\ntap SearchingScreen/TopBar/Back\n"))
+    // After the first tap the loading screen covers the button, so a finger's second tap stops there;
+    // only a second call from code still reaches the handler, which must not leave twice.
+    ASSERT_TRUE(phone.Run("tap SearchingScreen/TopBar/Back\n")) << phone.Output();
+    EXPECT_FALSE(phone.Run("tap SearchingScreen/TopBar/Back\n"));
+    EXPECT_NE(phone.Output().find("SearchingScreen/TopBar/Back is covered by Layer4/LoadingScreen"),
+              std::string::npos)
         << phone.Output();
+    ASSERT_NE(Room(), nullptr);
+    Room()->OnClickOnBackButton();
     ASSERT_TRUE(phone.RunUntil(AtLudoMenu, 10)) << phone.Output();
     phone.RunUntil([] { return false; }, 1.0);  // anything sent late
     const auto received = DevServerHooks(server).Get("received?userId=" + phone.UserId());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/links/GameLinks.h"
+#include "app/links/LiveBoardLinks.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "match/board/BoardLinks.h"
@@ -20,7 +22,7 @@ namespace boardtest {
 
 // Stands in for the application state and the in-game screens while a board test runs: holds the match
 // record and the logged-in player, and lets token taps through.
-class TestLinks : public BoardLinks {
+class TestLinks : public LiveBoardLinks {
 public:
     MatchDetails matchDetails;
     PlayerPersonalDetails me;
@@ -48,6 +50,7 @@ public:
 class BoardMatchTest : public ::testing::Test {
 protected:
     BoardMatchTest() : dataDir_(MakeDataDir()), app(Options(dataDir_), engine::Settings{}), scoped_(links) {
+        GameLinks::Install();  // the seams without a stand-in here reach the live targets
         links.me.userId = "U1";
         links.me.mobileNo = "9876543210";
         links.names = {"Asha", "Bala", "Chitra", "Dev"};

@@ -87,6 +87,8 @@ engine::UiBuilder AccountPageParts::Link(engine::Node& parent, const std::string
                                          const std::string& caption, engine::Vec2 size, engine::Vec2 at,
                                          float fontSize) {
     auto link = engine::UiBuilder::Child(parent, name).Size(size).At(at).Label(caption, fontSize, kLink);
+    // A text lets the pointer through; the link's whole rectangle is its hit area.
+    link.GetText().raycastTarget = true;
     link.GetNode().AddComponent<engine::Button>();
     return link;
 }

@@ -27,6 +27,7 @@ public:
     // A raised button with its caption in the child "Text".
     static engine::UiBuilder Raised(engine::Node& parent, const std::string& name, const std::string& caption,
                                     const char* sprite, engine::Vec2 size, engine::Vec2 at);
+    // A text link: the whole rectangle catches the pointer, not only the letters.
     static engine::UiBuilder Link(engine::Node& parent, const std::string& name, const std::string& caption,
                                   engine::Vec2 size, engine::Vec2 at, float fontSize = 28);
     // The terms row under a form: the tick box (its child "ti" is the empty box shown while the terms

@@ -6,10 +6,10 @@
 #include "account/templates/OtpPageTemplate.h"
 #include "account/templates/SignUpPageTemplate.h"
 #include "account/templates/WebTermsPageTemplate.h"
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiBuilder.h"
-#include "menu/templates/MenuBackdrop.h"
 
 engine::Template RegistrationScreenTemplate::Make() {
     return {

@@ -12,7 +12,6 @@
 #include "engine/json/AsciiJsonWriter.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Camera.h"
-#include "menu/MainMenuController.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ void GlobalGameManager::LoadScene(GameScenes gameScene, std::function<void()> ca
 void GlobalGameManager::SetPlayerPersonalDetails(PlayerPersonalDetails details) {
     playerPersonalDetails_ = std::move(details);
     PlayerPrefsData::SavePlayerPersonalDetails(playerPersonalDetails_);
-    MainMenuController::DownloadUserProfilePicture();
+    ManagerLinks::Current().MenuDownloadUserProfilePicture();
 }
 
 PlayerProgressData& GlobalGameManager::GetPlayerProgressData() {
@@ -153,14 +152,11 @@ void GlobalGameManager::SetMatchDetails(MatchDetails match) {
 bool GlobalGameManager::CheckUserVerification() {
     if (!playerPersonalDetails_.userId.empty()) return true;
     // The pop-up needs the menu's screen manager; in the match, or without it, nothing shows.
-    if (currentScene_ == GameScenes::MainMenu && MainMenuController::instance)
-        MainMenuController::instance->ShowMessage(
+    if (currentScene_ == GameScenes::MainMenu)
+        ManagerLinks::Current().MenuShowMessage(
             "Please login to continue.",
-            [] {
-                if (MainMenuController::instance)
-                    MainMenuController::instance->ShowRegistrionSubScreen(RegistrationScreens::Login);
-            },
-            nullptr, "Login", "Cancel");
+            [] { ManagerLinks::Current().MenuShowRegistrionSubScreen(RegistrationScreens::Login); }, nullptr,
+            "Login", "Cancel");
     return false;
 }
 
@@ -209,8 +205,7 @@ engine::Task GlobalGameManager::FetchReferralEarnings(std::string userId) {
     if (!history.Ok() || history.record->success != 1 || history.record->data.empty()) co_return;
     App().Log().Info("transaction lenth  =  " + std::to_string(history.record->data.size()));
     const auto rows = Transaction_data::MergeNewestFirst(history.record->data, false);
-    if (MainMenuController::instance)
-        MainMenuController::instance->DestroyScreen(MainMenuScreens::FetchingData);
+    ManagerLinks::Current().MenuDestroyScreen(MainMenuScreens::FetchingData);
     total_ref_earning = 0.0f;
     App().Log().Info("all data count  = " + std::to_string(rows.size()));
     total_ref_earning = ReferralEarnings::Sum(rows, App().Log());

@@ -32,14 +32,15 @@ engine::Text& Label(engine::Node& node, engine::Color color, float size) {
 engine::Text& PopUpButton(engine::Node& parent, const std::string& name, engine::Vec2 at, const char* sprite,
                           const std::string& event, void (MessageScript::*onClick)(),
                           MessageScript& message) {
-    engine::Node& node = Rect(parent, name, {240, 80}, at);
+    engine::Node& node = Rect(parent, name, {280, 80}, at);
     node.AddComponent<engine::Image>().SetSprite(sprite);
     node.AddComponent<engine::Button>().Bind(
         event, [target = engine::Ref<MessageScript>(&message), onClick](const std::string&) {
             if (target) (target.Get()->*onClick)();
         });
     engine::Node& caption = node.CreateChild("Text");
-    caption.AddComponent<engine::RectTransform>().Stretch();
+    // Clear of the rounded ends, so a caption never touches them.
+    caption.AddComponent<engine::RectTransform>().Stretch(16, 0, 16, 0);
     auto& text = Label(caption, engine::Color::White(), 34);
     text.bold = true;
     return text;
@@ -72,9 +73,9 @@ void Build(engine::Node& root, ScreenCategory category) {
     engine::Node& dual = Rect(box, "DualButtonPopUp", {600, 120}, {0, -140});
     message.dualbuttonPopUp = &dual;
     message.yesButtonText =
-        &PopUpButton(dual, "Yes", {-140, 0}, "Buttons/green", "yes", &MessageScript::OnClickOnYes, message);
+        &PopUpButton(dual, "Yes", {-150, 0}, "Buttons/green", "yes", &MessageScript::OnClickOnYes, message);
     message.noButtonText =
-        &PopUpButton(dual, "No", {140, 0}, "Buttons/red", "no", &MessageScript::OnClickOnNo, message);
+        &PopUpButton(dual, "No", {150, 0}, "Buttons/red", "no", &MessageScript::OnClickOnNo, message);
 }
 
 }  // namespace

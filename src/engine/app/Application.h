@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/TweenManager.h"
+#include "engine/app/BuildPaths.h"
 #include "engine/app/NetworkStep.h"
 #include "engine/app/Random.h"
 #include "engine/app/Settings.h"
@@ -39,7 +40,7 @@ namespace engine {
 
 struct ApplicationOptions {
     std::string dataDir;                    // where preferences and credentials live
-    std::string assetDir = LUDO_ASSET_DIR;  // the built sprites/ and sounds/
+    std::string assetDir = BuildPaths::AssetDir();  // the built sprites/ and sounds/
     bool realTime = false;                  // pace frames by the wall clock
     uint64_t seed = 1;
     int framesPerSecond = 30;

@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -106,6 +107,7 @@ bool HeadlessDriver::Execute(const std::string& command, const std::string& rest
     }
     if (command == "until") return RunUntil(rest, failure);
     if (command == "press") return Press(rest, failure);
+    if (command == "invoke") return Invoke(rest, failure);
     if (command == "tap") return Tap(rest, failure);
     if (command == "type") return Type(rest, failure);
     if (command == "key") {
@@ -171,6 +173,10 @@ bool HeadlessDriver::Execute(const std::string& command, const std::string& rest
         if (rest.empty()) return failure.what = "screenshot needs a file", false;
         if (!app_.GetRenderer().SaveScreenshot(rest, error))
             return failure.what = "screenshot: " + error, false;
+        // A picture for people to judge must not hide a text cut by its rectangle.
+        if (const auto overflows = app_.GetRenderer().TextOverflows(); !overflows.empty())
+            return failure.what = "screenshot: a text does not fit its rectangle at " + overflows.front(),
+                   false;
         return true;
     }
     failure.what = "unknown command \"" + command + "\"";
@@ -223,22 +229,61 @@ Node* HeadlessDriver::Resolve(const std::string& path, bool visibleOnly, Failure
     return nullptr;
 }
 
-bool HeadlessDriver::Press(const std::string& event, Failure& failure) {
-    if (event.empty()) return failure.what = "press needs an event name", false;
-    std::vector<Button*> candidates;
+std::vector<Button*> HeadlessDriver::ButtonsBoundTo(const std::string& event) const {
+    std::vector<Button*> buttons;
     for (Node* n : SceneQuery(app_.GetScene()).VisibleNodes())
         if (auto* b = n->GetComponent<Button>(); b && b->eventName == event && b->CanOperate())
-            candidates.push_back(b);
-    // Among several, the one a finger would reach: not covered by another panel.
-    if (candidates.size() > 1) {
-        app_.ApplyLayout();
-        std::vector<Button*> reachable;
-        for (Button* b : candidates)
-            if (auto* rt = b->GetNode().GetRectTransform();
-                rt && app_.Ui().HitTest(app_.GetScene(), rt->WorldRect().Center()) == b)
-                reachable.push_back(b);
-        if (!reachable.empty()) candidates = reachable;
+            buttons.push_back(b);
+    return buttons;
+}
+
+std::optional<Vec2> HeadlessDriver::Reach(Selectable& target, Node& part, const std::string& label,
+                                          Failure& failure) {
+    app_.ApplyLayout();
+    auto* rect = part.GetRectTransform();
+    if (!rect) return failure.what = label + " has no rectangle to tap", std::nullopt;
+    const Vec2 at = rect->WorldRect().Center();
+    const Scene& scene = app_.GetScene();
+    if (app_.Ui().HitTest(scene, at) == &target) return at;
+    Node* top = app_.Ui().PointerTarget(scene, at);
+    if (!top || !UiEventSystem::CatchesPointer(part, at)) failure.what = label + " catches no pointer";
+    else failure.what = label + " is covered by " + SceneQuery::DisplayPath(*top);
+    return std::nullopt;
+}
+
+void HeadlessDriver::TapAt(Vec2 canvas) {
+    app_.GetInput().QueuePointerDown(canvas);
+    app_.GetInput().QueuePointerUp(canvas);
+    Frames(1);
+}
+
+bool HeadlessDriver::Press(const std::string& event, Failure& failure) {
+    if (event.empty()) return failure.what = "press needs an event name", false;
+    const std::vector<Button*> candidates = ButtonsBoundTo(event);
+    if (candidates.empty())
+        return failure.what = "no visible interactable button for event \"" + event + "\"", false;
+    // Among several bound to the event, the one a finger reaches; a covered one counts only alone.
+    std::vector<std::pair<Button*, Vec2>> reachable;
+    Failure firstMiss;
+    for (Button* b : candidates) {
+        Failure miss;
+        if (auto at = Reach(*b, b->GetNode(), SceneQuery::DisplayPath(b->GetNode()), miss))
+            reachable.emplace_back(b, *at);
+        else if (firstMiss.what.empty()) firstMiss = miss;
     }
+    if (reachable.empty()) return failure = firstMiss, false;
+    if (reachable.size() > 1)
+        return failure.what = "event \"" + event +
+                              "\" is ambiguous: " + SceneQuery::DisplayPath(reachable[0].first->GetNode()) +
+                              ", " + SceneQuery::DisplayPath(reachable[1].first->GetNode()),
+               false;
+    TapAt(reachable.front().second);
+    return true;
+}
+
+bool HeadlessDriver::Invoke(const std::string& event, Failure& failure) {
+    if (event.empty()) return failure.what = "invoke needs an event name", false;
+    const std::vector<Button*> candidates = ButtonsBoundTo(event);
     if (candidates.empty())
         return failure.what = "no visible interactable button for event \"" + event + "\"", false;
     if (candidates.size() > 1)
@@ -254,12 +299,6 @@ bool HeadlessDriver::Press(const std::string& event, Failure& failure) {
 bool HeadlessDriver::Tap(const std::string& path, Failure& failure) {
     Node* node = Resolve(path, true, failure);
     if (!node) return false;
-    if (auto* s = node->GetComponent<Selectable>()) {
-        if (!s->CanOperate()) return failure.what = "\"" + path + "\" is not interactable", false;
-        app_.Ui().QueueClick(s);
-        Frames(1);
-        return true;
-    }
     if (node->GetComponent<Collider2D>()) {
         Camera* camera = Camera::Main(app_.GetScene());
         if (!camera) return failure.what = "no camera to tap \"" + path + "\" through", false;
@@ -270,7 +309,14 @@ bool HeadlessDriver::Tap(const std::string& path, Failure& failure) {
         Frames(1);
         return true;
     }
-    return failure.what = "\"" + path + "\" is not a button, toggle, field or token", false;
+    // A widget, or a part of one (its label, its icon): the finger lands on the part's centre.
+    auto* widget = node->GetComponentInParent<Selectable>();
+    if (!widget) return failure.what = "\"" + path + "\" is not a button, toggle, field or token", false;
+    if (!widget->CanOperate()) return failure.what = "\"" + path + "\" is not interactable", false;
+    const auto at = Reach(*widget, *node, path, failure);
+    if (!at) return false;
+    TapAt(*at);
+    return true;
 }
 
 bool HeadlessDriver::Type(const std::string& rest, Failure& failure) {
@@ -281,6 +327,7 @@ bool HeadlessDriver::Type(const std::string& rest, Failure& failure) {
     if (!field) return failure.what = "\"" + path + "\" is not an input field", false;
     if (!field->CanOperate() || field->readOnly)
         return failure.what = "\"" + path + "\" does not take input", false;
+    if (!Reach(*field, *node, path, failure)) return false;
     field->Focus();
     field->Type(Unquote(text));
     field->EndEdit();

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void Input::QueueKeyDown(std::string key) { queue_.push_back({Event::Kind::KeyDown, std::move(key), {}}); }
+void Input::QueueKeyDown(std::string key, bool repeat) {
+    queue_.push_back({repeat ? Event::Kind::KeyRepeat : Event::Kind::KeyDown, std::move(key), {}});
+}
 void Input::QueueKeyUp(std::string key) { queue_.push_back({Event::Kind::KeyUp, std::move(key), {}}); }
 void Input::QueuePointerDown(Vec2 p) { queue_.push_back({Event::Kind::PointerDown, {}, p}); }
 void Input::QueuePointerUp(Vec2 p) { queue_.push_back({Event::Kind::PointerUp, {}, p}); }
@@ -10,9 +12,15 @@ void Input::QueuePointerMove(Vec2 p) { queue_.push_back({Event::Kind::PointerMov
 void Input::QueueText(std::string utf8) { queue_.push_back({Event::Kind::Text, std::move(utf8), {}}); }
 void Input::QueueScroll(float amount) { queue_.push_back({Event::Kind::Scroll, {}, {}, amount}); }
 
+int Input::KeyPresses(const std::string& key) const {
+    const auto it = presses_.find(key);
+    return it == presses_.end() ? 0 : it->second;
+}
+
 void Input::BeginFrame() {
     keysDown_.clear();
     keysUp_.clear();
+    presses_.clear();
     pointerDown_ = pointerUp_ = false;
     text_.clear();
     scroll_ = 0;
@@ -21,6 +29,11 @@ void Input::BeginFrame() {
             case Event::Kind::KeyDown:
                 if (!keysHeld_.contains(e.text)) keysDown_.insert(e.text);
                 keysHeld_.insert(e.text);
+                ++presses_[e.text];
+                break;
+            case Event::Kind::KeyRepeat:
+                keysHeld_.insert(e.text);
+                ++presses_[e.text];
                 break;
             case Event::Kind::KeyUp:
                 keysHeld_.erase(e.text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -11,9 +12,12 @@ namespace engine {
 // This frame's keys, pointer and typed text. Event sources (the window, the headless driver) queue
 // events at any time; BeginFrame turns the queue into the state the frame reads. Keys are named
 // ("back" is the phone's back key, Escape on a desktop; "space", "a", "return", "backspace"...).
+// GetKeyDown answers a fresh press once; KeyPresses counts every press of the frame, the repeats of a
+// held key included, for keys that act once per press (backspace).
 class Input {
 public:
-    void QueueKeyDown(std::string key);
+    // A repeat is the keyboard's own repetition of a key held down.
+    void QueueKeyDown(std::string key, bool repeat = false);
     void QueueKeyUp(std::string key);
     void QueuePointerDown(Vec2 canvas);
     void QueuePointerUp(Vec2 canvas);
@@ -24,6 +28,7 @@ public:
     void BeginFrame();
 
     bool GetKeyDown(const std::string& key) const { return keysDown_.contains(key); }
+    int KeyPresses(const std::string& key) const;
     bool GetKeyUp(const std::string& key) const { return keysUp_.contains(key); }
     bool GetKey(const std::string& key) const { return keysHeld_.contains(key); }
     bool BackKeyDown() const { return GetKeyDown("back"); }
@@ -37,7 +42,7 @@ public:
 
 private:
     struct Event {
-        enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Text, Scroll } kind;
+        enum class Kind { KeyDown, KeyRepeat, KeyUp, PointerDown, PointerUp, PointerMove, Text, Scroll } kind;
         std::string text;
         Vec2 position;
         float amount = 0;
@@ -45,6 +50,7 @@ private:
 
     std::vector<Event> queue_;
     std::unordered_set<std::string> keysDown_, keysUp_, keysHeld_;
+    std::unordered_map<std::string, int> presses_;  // this frame's presses and repeats, by key
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     Vec2 pointer_;
     std::string text_;

@@ -55,10 +55,9 @@ void SdlEventSource::Handle(Application& app, const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(app, false); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (event.key.repeat) break;
             const std::string name = KeyName(event.key.keysym.sym);
             if (name.empty()) break;
-            if (event.type == SDL_KEYDOWN) input.QueueKeyDown(name);
+            if (event.type == SDL_KEYDOWN) input.QueueKeyDown(name, event.key.repeat != 0);
             else input.QueueKeyUp(name);
             break;
         }

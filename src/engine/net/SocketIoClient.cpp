@@ -1,6 +1,7 @@
 #include "engine/net/SocketIoClient.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/log/Logger.h"
 #include "engine/net/HostResolver.h"
@@ -14,12 +15,13 @@ namespace {
 
 using nlohmann::json;
 
-// Names the server may not raise: they would pass for the client's own events.
-constexpr std::array kBuiltInEvents = {"connect",   "disconnect",       "connect_error", "reconnect_attempt",
+// Names the server may not raise: they would pass for the client's own events. Views, so most names
+// are told apart by their length alone.
+constexpr std::array<std::string_view, 7> kBuiltInEvents = {"connect",   "disconnect",       "connect_error", "reconnect_attempt",
                                        "reconnect", "reconnect_failed", "error"};
 
 bool IsBuiltIn(const std::string& event) {
-    for (const char* name : kBuiltInEvents)
+    for (const std::string_view name : kBuiltInEvents)
         if (event == name) return true;
     return false;
 }

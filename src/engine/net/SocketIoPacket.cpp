@@ -1,5 +1,8 @@
 #include "engine/net/SocketIoPacket.h"
 
+#include "engine/net/SocketIoJsonReader.h"
+#include "engine/net/SocketIoJsonWriter.h"
+
 namespace engine {
 
 namespace {
@@ -10,44 +13,24 @@ constexpr int kMaxNesting = 128;             // deeper data would strain recursi
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool NestingWithin(std::string_view json, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-template <class Json>
-std::string Dump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 void AppendNamespace(std::string& text, std::string_view nsp) {
     if (nsp == "/") return;
     text += nsp;
     text += ',';
 }
 
+// One string, sized once for the usual small argument, the argument written straight into it.
 template <class Json>
 std::string EncodeEventOf(std::string_view nsp, const std::string& event, const Json& arg) {
-    std::string text = "2";
+    constexpr std::size_t kUsualArgument = 96;
+    std::string text;
+    text.reserve(nsp.size() + event.size() + kUsualArgument);
+    text += '2';
     AppendNamespace(text, nsp);
     text += '[';
-    text += Dump(nlohmann::json(event));
+    SocketIoJsonWriter::AppendString(text, event);
     text += ',';
-    text += Dump(arg);
+    SocketIoJsonWriter::Append(text, arg);
     text += ']';
     return text;
 }
@@ -69,7 +52,9 @@ bool DataFits(SocketIoPacketType type, const nlohmann::json& data, bool present)
 
 std::optional<SocketIoPacket> SocketIoPacket::Decode(std::string_view text) {
     if (text.empty() || text[0] < '0' || text[0] > '6') return std::nullopt;
-    SocketIoPacket packet;
+    // Built in place, so the data is never moved on its way out.
+    std::optional<SocketIoPacket> result(std::in_place);
+    SocketIoPacket& packet = *result;
     packet.type = static_cast<SocketIoPacketType>(text[0] - '0');
     std::size_t pos = 1;
 
@@ -98,14 +83,11 @@ std::optional<SocketIoPacket> SocketIoPacket::Decode(std::string_view text) {
 
     const bool present = pos < text.size();
     if (present) {
-        const auto json = text.substr(pos);
-        if (!NestingWithin(json, kMaxNesting)) return std::nullopt;
-        packet.data = nlohmann::json::parse(json, nullptr, false);
-        if (packet.data.is_discarded()) return std::nullopt;
+        if (!SocketIoJsonReader::Read(text.substr(pos), kMaxNesting, packet.data)) return std::nullopt;
     }
     if (!DataFits(packet.type, packet.data, present)) return std::nullopt;
     if (packet.type == SocketIoPacketType::Ack && !packet.ackId) return std::nullopt;
-    return packet;
+    return result;
 }
 
 std::string SocketIoPacket::Encode() const {
@@ -116,7 +98,7 @@ std::string SocketIoPacket::Encode() const {
     }
     AppendNamespace(text, nsp);
     if (ackId) text += std::to_string(*ackId);
-    if (!data.is_null()) text += Dump(data);
+    if (!data.is_null()) SocketIoJsonWriter::Append(text, data);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     virtual void KeepScreenAwake() {}
     // The window lost its pixels (uncovered, restored): the next frame is drawn even if nothing changed.
     virtual void Invalidate() {}
+    // Paths of the drawn texts that did not fit their rectangles (each logged once when found).
+    virtual std::vector<std::string> TextOverflows() const { return {}; }
 };
 
 class NullRenderer : public Renderer {

@@ -51,8 +51,8 @@ PixelQuad QuadOf(Vec2 min, Vec2 size, ToPixel toPixel) {
 
 }  // namespace
 
-ScenePainter::ScenePainter(SDL_Renderer* renderer, Logger& log)
-    : painter_(renderer), textures_(renderer), texts_(renderer, log) {}
+ScenePainter::ScenePainter(SDL_Renderer* renderer, Logger& log, TextFitCheck& fit)
+    : painter_(renderer), textures_(renderer), texts_(renderer, log), fit_(fit) {}
 
 float ScenePainter::PixelsPerUnit() const { return app_->View().Scale(); }
 
@@ -206,6 +206,9 @@ void ScenePainter::PaintText(const Text& text, const SDL_FRect& box) {
     style.align = static_cast<SdlTextCache::Align>(column);
     const SdlTextCache::Rendered* r = texts_.Get(text.GetText(), style);
     if (!r) return;
+    const float scale = PixelsPerUnit();
+    fit_.Check(text, Vec2{static_cast<float>(r->width), static_cast<float>(r->height)} / scale,
+               Vec2{box.w, box.h} / scale);
     const float x = box.x + (box.w - static_cast<float>(r->width)) * static_cast<float>(column) / 2;
     const float y = box.y + (box.h - static_cast<float>(r->height)) * static_cast<float>(row) / 2;
     DrawText(*r, x, y, color);

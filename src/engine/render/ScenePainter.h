@@ -9,6 +9,7 @@
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SdlTextureCache.h"
+#include "engine/render/TextFitCheck.h"
 
 namespace engine {
 
@@ -33,7 +34,8 @@ struct SpriteRef;
 // so. Owns the uploads it makes to that renderer; must be destroyed before it.
 class ScenePainter {
 public:
-    ScenePainter(SDL_Renderer* renderer, Logger& log);
+    // Drawn texts are measured against their rectangles by `fit`.
+    ScenePainter(SDL_Renderer* renderer, Logger& log, TextFitCheck& fit);
 
     // Draws the frame; with onlyIfChanged, nothing when it would look as the last one drawn. True when it
     // drew.
@@ -80,6 +82,7 @@ private:
     SdlTextCache texts_;
     DrawQueue queue_;
     std::optional<Sketch> lastDrawn_;
+    TextFitCheck& fit_;
     Application* app_ = nullptr;  // the application being painted, during Paint only
 };
 

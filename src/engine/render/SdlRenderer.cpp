@@ -37,7 +37,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, i
     if (SDL_GetRendererInfo(r->windowRenderer_, &info) == 0)
         log.Info("window: " + std::to_string(width) + "x" + std::to_string(height) + ", " + driver + ", " +
                  info.name);
-    r->windowPainter_ = std::make_unique<ScenePainter>(r->windowRenderer_, log);
+    r->windowPainter_ = std::make_unique<ScenePainter>(r->windowRenderer_, log, r->textFit_);
     return r;
 }
 
@@ -82,7 +82,7 @@ bool SdlRenderer::PrepareOffscreen(int width, int height, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    surfacePainter_ = std::make_unique<ScenePainter>(surfaceRenderer_, log_);
+    surfacePainter_ = std::make_unique<ScenePainter>(surfaceRenderer_, log_, textFit_);
     return true;
 }
 

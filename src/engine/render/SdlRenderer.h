@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ScenePainter.h"
@@ -33,6 +34,7 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     void KeepScreenAwake() override;
     void Invalidate() override;
+    std::vector<std::string> TextOverflows() const override { return textFit_.Overflows(); }
 
     // Draws the current scene into the offscreen surface and returns it (null with a reason); for tests
     // and benchmarks that read pixels.
@@ -42,10 +44,11 @@ public:
     const ScenePainter* Painter() const;
 
 private:
-    explicit SdlRenderer(Logger& log) : log_(log) {}
+    explicit SdlRenderer(Logger& log) : log_(log), textFit_(log) {}
     bool PrepareOffscreen(int width, int height, std::string& error);
 
     Logger& log_;
+    TextFitCheck textFit_;        // before the painters that use it
     Application* app_ = nullptr;  // the owner, known from the first frame
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;

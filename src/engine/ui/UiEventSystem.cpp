@@ -58,6 +58,16 @@ UiEventSystem::Hit UiEventSystem::TopmostGraphic(const Scene& scene, Vec2 canvas
     return {};
 }
 
+Node* UiEventSystem::PointerTarget(const Scene& scene, Vec2 canvas) const {
+    return TopmostGraphic(scene, canvas).node;
+}
+
+bool UiEventSystem::CatchesPointer(Node& node, Vec2 canvas) {
+    Node* hit = nullptr;
+    FindTopmost(node, canvas, hit);
+    return hit != nullptr;
+}
+
 Selectable* UiEventSystem::HitTest(const Scene& scene, Vec2 canvas) const {
     Hit hit = TopmostGraphic(scene, canvas);
     if (!hit.node) return nullptr;
@@ -86,7 +96,7 @@ void UiEventSystem::Process(const Scene& scene, const Input& input) {
             focused_.Reset();
         } else {
             if (!input.TypedText().empty()) field->Type(input.TypedText());
-            if (input.GetKeyDown("backspace")) field->Backspace();
+            for (int i = input.KeyPresses("backspace"); i > 0; --i) field->Backspace();
             if (input.GetKeyDown("return")) {
                 focused_.Reset();
                 field->EndEdit();

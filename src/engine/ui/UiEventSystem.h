@@ -26,6 +26,10 @@ public:
 
     // The widget a tap at this canvas point would operate, or null (nothing there, or blocked).
     Selectable* HitTest(const Scene& scene, Vec2 canvas) const;
+    // The topmost node that catches the pointer at this canvas point, or null.
+    Node* PointerTarget(const Scene& scene, Vec2 canvas) const;
+    // Whether something in this subtree would catch the pointer at the point, were it on top.
+    static bool CatchesPointer(Node& node, Vec2 canvas);
     InputField* Focused() const { return focused_.Get(); }
 
 private:

@@ -194,7 +194,8 @@ void InGameTemplate::Build(engine::Node& root, int tokenSet) {
         screens.screens[static_cast<size_t>(InGameScreens::WinnerScreen)] = WinnerListTemplate::Make();
     engine::Node& canvas = *root.Find("Canvas");
     UiBuilder seats = UiBuilder::Child(canvas, "BoardUi").Stretch();
-    if (engine::Node* layer1 = canvas.Find("Layer1")) seats.GetNode().SetSiblingIndex(layer1->SiblingIndex());
+    if (engine::Node* tips = canvas.Find(InGameCanvasTemplate::kTipsNode))
+        seats.GetNode().SetSiblingIndex(tips->SiblingIndex());
     UiBuilder timerBox = UiBuilder::Child(seats, "RoomTimer").Size({200, 50}).At({0, 380});
     manager.room_is_timer = &UiBuilder::Child(timerBox, "Time").Stretch().Label("", 30).GetText();
     UiBuilder panelRefs = UiBuilder::Child(seats, "UiPosRef");

@@ -2,20 +2,20 @@
 
 #include "core/LinkSlot.h"
 
-// The calls the end of a match makes into the online match client. The client exists only in online
-// modes; a call while it is not alive does nothing. The bodies in MatchEndLinks.cpp reach it through
-// its `instance`; tests put a stand-in in place with Scoped. One object for the run (or for the life of
-// a Scoped).
+// The calls the end of a match makes into the online match client, which exists only in online modes. The
+// bodies here are the fallback, as if no target were alive: they do nothing and answer the target's
+// defaults. The live bodies are the composition root's subclass, installed at start; tests put a stand-in in
+// place with Scoped.
 class MatchEndLinks : public LinkSlot<MatchEndLinks> {
 public:
     virtual ~MatchEndLinks() = default;
 
     // SocketController
-    virtual bool MatchClientAlive();
-    virtual void MatchClientSetStateNull();  // socketState = NULL
-    virtual void MatchClientLeaveTable();    // queue "leftFromTable"
+    virtual bool MatchClientAlive() { return false; }
+    virtual void MatchClientSetStateNull() {}  // socketState = NULL
+    virtual void MatchClientLeaveTable() {}    // queue "leftFromTable"
     // Emits a "leftFromTable" that still waits in the outgoing queue at once, ahead of the messages
     // queued before it; nothing when it has gone out already.
-    virtual void MatchClientSendQueuedLeaveTable();
-    virtual void MatchClientResetConnection();
+    virtual void MatchClientSendQueuedLeaveTable() {}
+    virtual void MatchClientResetConnection() {}
 };

@@ -15,6 +15,10 @@ void ResultChildren::SetText(engine::Node* node, const std::string& path, const 
     if (auto* label = ComponentAt<engine::Text>(node, path)) label->SetText(text);
 }
 
+void ResultChildren::SetTextColor(engine::Node* node, const std::string& path, engine::Color color) {
+    if (auto* label = ComponentAt<engine::Text>(node, path)) label->SetColor(color);
+}
+
 void ResultChildren::SetActive(engine::Node* node, const std::string& path, bool active) {
     if (engine::Node* child = node ? node->Find(path) : nullptr) child->SetActive(active);
 }

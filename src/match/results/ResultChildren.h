@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/render/SpriteRef.h"
 #include "engine/scene/Node.h"
 
@@ -10,6 +11,7 @@
 class ResultChildren {
 public:
     static void SetText(engine::Node* node, const std::string& path, const std::string& text);
+    static void SetTextColor(engine::Node* node, const std::string& path, engine::Color color);
     static void SetActive(engine::Node* node, const std::string& path, bool active);
     // An empty picture keeps the layout's own (the default avatar).
     static void SetPhoto(engine::Node* node, const std::string& path, const engine::SpriteRef& picture);

@@ -22,7 +22,7 @@ engine::SpriteRef PhotoOf(const PlayerScript& seat, const std::string& localUser
 }
 }  // namespace
 
-void WinnerScreenManager::Start() {
+void WinnerScreenManager::Awake() {
     ResultScreen::Open([this] { Fill(); });
 }
 

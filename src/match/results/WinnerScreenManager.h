@@ -14,7 +14,7 @@ namespace Morvane {
 
 // The result screen as a ranked list: the finishers in order with their place badges (the match winner
 // on an orange row with the prize), then everyone else marked "Loser". Tournament rounds show only a
-// message. On its first frame it ends the match and counts the result; it lives with its WinnerScreen
+// message. When it is created it ends the match and counts the result; it lives with its WinnerScreen
 // until the table is left.
 class WinnerScreenManager : public ScrollViewSpawner {
 public:
@@ -24,7 +24,8 @@ public:
     engine::SpriteRef winner_profilebg_orange;   // the winner row's background
     engine::SpriteRef winner_profilebg_yellow;
 
-    void Start() override;
+    // Fills the screen as it is created, so its first frame shows the result.
+    void Awake() override;
     void OnClickOnButton(const std::string& eventName);
 
 private:

@@ -7,9 +7,10 @@
 #include "match/results/MatchResult.h"
 #include "match/results/ResultAnalytics.h"
 #include "match/results/ResultChildren.h"
+#include "match/results/ResultLook.h"
 #include "match/results/ResultScreen.h"
 
-void WinningScreenManager::Start() {
+void WinningScreenManager::Awake() {
     ResultScreen::Open([this] { Fill(); });
 }
 
@@ -62,6 +63,7 @@ void WinningScreenManager::Fill() {
             ResultChildren::SetActive(panel, "Profile/Crwon", won);
             ResultChildren::SetText(panel, "Profile/Coins",
                                     won ? "+" + match.winnigAmount : "-" + match.entryAmount);
+            ResultChildren::SetTextColor(panel, "Profile/Coins", won ? ResultLook::kGreen : ResultLook::kRed);
             const PlayerProgressData& progress = ResultScreen::CountResult(*outcome);
             ResultChildren::SetWinsAndLosses(panel, MatchResult::Wins(progress, match.gameMode, quick),
                                              MatchResult::Losses(progress, match.gameMode, quick));

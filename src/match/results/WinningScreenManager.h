@@ -10,7 +10,7 @@
 
 // The result screen with one panel per kind of match: practice and pass-and-play (the finishers by
 // name), online and private rooms (own picture, amount won or lost, the mode's wins and losses) and
-// tournaments (the round's message and the tournament's wins and losses). On its first frame it ends
+// tournaments (the round's message and the tournament's wins and losses). When it is created it ends
 // the match and counts the result; it lives with its WinnerScreen until the table is left.
 class WinningScreenManager : public engine::Behaviour {
 public:
@@ -21,7 +21,8 @@ public:
     engine::Ref<engine::Node> offlineModeScreen;
     engine::Ref<engine::Node> tournamentModeScreen;
 
-    void Start() override;
+    // Fills the screen as it is created, so its first frame shows the result.
+    void Awake() override;
     void OnClickOnButton(const std::string& eventName);
 
 private:

@@ -1,5 +1,7 @@
 #include "match/rules/BoardState.h"
 
+#include <algorithm>
+
 #include "match/rules/Seating.h"
 
 namespace rules {
@@ -35,11 +37,17 @@ TokenGroup BoardState::TokensAt(int globalPos, int exceptSeat) const {
 MoveOutcome BoardState::Move(int seat, int token, DiceNumber dice) {
     SeatState& s = seats[seat];
     TokenState& t = s.tokens[token];
-    const bool quickSeat = s.quick;
-    for (int step = MoveRules::StepsToMove(t.pos, dice); step > 0; --step) {
-        const int element = MoveRules::NextStepElement(t.pos, quickSeat, t.onQuickPath);
-        if (element >= 0) t.pos = element + 1;
-        if (quickSeat) t.onQuickPath = s.OnQuickPath();
+    const int steps = MoveRules::StepsToMove(t.pos, dice);
+    if (s.quick) {
+        // The quick path goes on from home to the first square, and the seat may leave it on the way.
+        for (int step = steps; step > 0; --step) {
+            const int element = MoveRules::NextStepElement(t.pos, true, t.onQuickPath);
+            if (element >= 0) t.pos = element + 1;
+            t.onQuickPath = s.OnQuickPath();
+        }
+    } else if (t.pos >= 0) {
+        // Without the quick path every step is one square on, and home is where the walk stops.
+        t.pos = std::min(t.pos + steps, BoardGeometry::kEndPos);
     }
     t.atYardSpot = false;
 

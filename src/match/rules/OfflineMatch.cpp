@@ -16,18 +16,20 @@ MatchResult OfflineMatch::Play(engine::Random& random, int maxRolls, MatchObserv
     MatchResult result;
     std::vector<int> movable;
     movable.reserve(BoardGeometry::kTokensPerSeat);
+    // Seats only drop out here by finishing, so the list of those who may play changes only then.
+    std::array<bool, 4> available{};
+    for (int s = 0; s < BoardGeometry::kSeats; ++s) available[s] = board_.seats[s].Available();
     int seat = -1;
     bool firstTurn = true, playAgain = false;
     while (result.rolls < maxRolls) {
         if (!playAgain) {
-            std::array<bool, 4> available{};
-            for (int s = 0; s < BoardGeometry::kSeats; ++s) available[s] = board_.seats[s].Available();
             seat = TurnOrder::NextSeat(seat, firstTurn, available);
             firstTurn = false;
             if (seat < 0) break;
         }
         SeatState& s = board_.seats[seat];
-        const DiceNumber dice = DiceRoller::Roll(random, s.sixesInRow, false, s.HasTokenOut());
+        // No match server, so no bot flag: whether a token is out does not change the odds.
+        const DiceNumber dice = DiceRoller::Roll(random, s.sixesInRow, false, false);
         ++result.rolls;
         if (dice == DiceNumber::SIX) ++result.sixes;
         if (observer) observer->OnRoll(seat, dice);
@@ -39,12 +41,15 @@ MatchResult OfflineMatch::Play(engine::Random& random, int maxRolls, MatchObserv
             playAgain = false;
             continue;
         }
-        const int token = choosers_[seat]->Choose(board_, seat, dice, movable, random);
+        // A single movable token is the only choice there is: no chooser asked, no number drawn.
+        const int token =
+            movable.size() == 1 ? movable.front() : choosers_[seat]->Choose(board_, seat, dice, movable, random);
         const MoveOutcome outcome = board_.Move(seat, token, dice);
         if (observer) observer->OnMove(board_, seat, token, outcome);
 
-        if (s.AllHome()) {
+        if (outcome.landing == Landing::Home && s.AllHome()) {
             s.finished = true;
+            available[seat] = false;
             result.winners.push_back(seat);
             if (observer) observer->OnFinished(seat);
             if (static_cast<int>(result.winners.size()) >= numberOfPlayers_ - 1) {

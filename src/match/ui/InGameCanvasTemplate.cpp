@@ -94,8 +94,6 @@ void BuildHud(engine::Node& canvas, InGameUiManager& ui) {
     engine::Node& hud = UiBuilder::Child(canvas, "Hud").Stretch();
     BuildTopBar(hud, ui, onClick);
     BuildBottomBar(hud, ui, onClick);
-    ui.infoPopup = &TimedCard(hud, "InfoPopUp", {30, 460});
-    ui.trophyPopUp = &TimedCard(hud, "TrophyPopUp", {-115, 460});
     // Over the local player's dice, bottom left of the board; the board may move it.
     ui.diceGlowEffect = &UiBuilder::Child(hud, "DiceGlow")
                              .Size({160, 160})
@@ -145,6 +143,10 @@ InGameUiManager& InGameCanvasTemplate::Build(engine::Node& root) {
     ui.gameHidePanel = &cover.GetNode();
 
     BuildHud(canvas, ui);
+    // The top bar's tips come after the board's seat panels (placed before this node), so they show on top.
+    engine::Node& tips = UiBuilder::Child(canvas, kTipsNode).Stretch();
+    ui.infoPopup = &TimedCard(tips, "InfoPopUp", {30, 460});
+    ui.trophyPopUp = &TimedCard(tips, "TrophyPopUp", {-115, 460});
     for (int i = 0; i < kScreenLayersCount; ++i)
         ui.screenLayers[static_cast<size_t>(i)] =
             &UiBuilder::Child(canvas, "Layer" + std::to_string(i + 1)).Stretch().GetNode();

@@ -13,10 +13,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 
-// The calls the in-game screens make into the application state, the match controller and the match
-// client. A call whose target is not alive does nothing and answers the empty value. The bodies in
-// InGameLinks.cpp reach each target through its `instance`; tests put a stand-in in place with Scoped.
-// One object for the run (or for the life of a Scoped).
+// The calls the in-game screens make into the application state, the match controller and the match client.
+// The bodies here are the fallback, as if no target were alive: they do nothing and answer the target's
+// defaults. The live bodies are the composition root's subclass, installed at start; tests put a stand-in in
+// place with Scoped.
 class InGameLinks : public LinkSlot<InGameLinks> {
 public:
     using BalanceEvent = engine::Signal<const std::string&>;
@@ -30,22 +30,24 @@ public:
     virtual ~InGameLinks() = default;
 
     // GlobalGameManager (the settings record is read through ManagerLinks)
-    virtual MatchDetails GetMatchDetails();
-    virtual void SetSettingsData(const SettingsData& settings);
-    virtual std::string OwnUserId();           // PlayerPersonalDetails.userId
-    virtual bool IsPreviousMatchTableFound();  // isPreviousMatchTableFound
-    virtual bool IsOpenRoomsListRequested();   // Request_show_window
+    virtual MatchDetails GetMatchDetails() { return {}; }
+    virtual void SetSettingsData(const SettingsData& /*settings*/) {}
+    virtual std::string OwnUserId() { return {}; }              // PlayerPersonalDetails.userId
+    virtual bool IsPreviousMatchTableFound() { return false; }  // isPreviousMatchTableFound
+    virtual bool IsOpenRoomsListRequested() { return false; }   // Request_show_window
 
     // InGameManager
-    virtual BalanceEvent::Connection SubscribeBalance(std::function<void(const std::string&)> listener);
-    virtual void WaitAndLeaveTable(MainMenuScreens screen);
-    virtual void ShowWinnerScreen();
+    virtual BalanceEvent::Connection SubscribeBalance(std::function<void(const std::string&)> /*listener*/) {
+        return {};
+    }
+    virtual void WaitAndLeaveTable(MainMenuScreens /*screen*/) {}
+    virtual void ShowWinnerScreen() {}
     // The user id on the seat last chosen with a seat's gift button in this match.
-    virtual std::optional<std::string> TargetPlayerForGift();
+    virtual std::optional<std::string> TargetPlayerForGift() { return {}; }
     // GetPlayerObject(userId): the seat of that player, none when no seat matches.
-    virtual std::optional<SeatOverlay> FindSeat(const std::string& userId);
+    virtual std::optional<SeatOverlay> FindSeat(const std::string& /*userId*/) { return {}; }
 
     // SocketController
-    virtual void SendMessage(const std::string& receiverId, const std::string& title,
-                             const std::string& desc);
+    virtual void SendMessage(const std::string& /*receiverId*/, const std::string& /*title*/,
+                             const std::string& /*desc*/) {}
 };

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "core/ui/Spinner.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "match/ui/ScreenFrame.h"
 #include "match/waiting/SearchingScreenManager.h"
-#include "menu/templates/Spinner.h"
 
 using engine::Color;
 using engine::UiBuilder;

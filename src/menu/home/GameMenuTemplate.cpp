@@ -1,12 +1,12 @@
 #include "menu/home/GameMenuTemplate.h"
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiBuilder.h"
 #include "menu/home/HomeButton.h"
 #include "menu/home/MenuHandller.h"
 #include "menu/home/ModeCardsTemplate.h"
-#include "menu/templates/MenuBackdrop.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "menu/home/ModeCardsTemplate.h"
 #include "menu/home/SideMenuTemplate.h"
 #include "menu/spin/setspintimertohome.h"
-#include "menu/templates/MenuBackdrop.h"
 
 namespace {
 
@@ -62,11 +62,11 @@ void BuildPlayerBar(engine::Node& root, MenuHandller& home) {
 void BuildTitle(engine::Node& root) {
     auto title = UiBuilder::Child(root, "Title").Size({720, 180}).At({0, 420});
     UiBuilder::Child(title, "Shadow")
-        .Size({440, 130})
+        .Size({440, 150})
         .At({4, 16})
         .Label("LUDO", 124, Color::FromHex(0x1b0940, 0.7f), TextAlign::Center, true);
     UiBuilder::Child(title, "Logo")
-        .Size({440, 130})
+        .Size({440, 150})
         .At({0, 20})
         .Label("LUDO", 124, kGold, TextAlign::Center, true);
     UiBuilder::Child(title, "Tagline")

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/net/GameConstant.h"
+#include "core/net/replies/LoginReply.h"
 #include "core/share/Invitations.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/MainMenuController.h"
-#include "menu/login/LoginReply.h"
 
 namespace {
 

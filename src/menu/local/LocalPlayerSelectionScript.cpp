@@ -21,7 +21,12 @@ void SetName(const engine::Ref<engine::InputField>& field, const std::string& na
     if (field) field->SetText(name);
 }
 
-std::string NameIn(const engine::Ref<engine::InputField>& field) { return field ? field->GetText() : ""; }
+// A field left empty (or blank) names its seat as the screen first did, so no nameplate is blank.
+std::string NameIn(const engine::Ref<engine::InputField>& field, int seat) {
+    const std::string name = field ? field->GetText() : "";
+    if (name.find_first_not_of(" \t") != std::string::npos) return name;
+    return "Player " + std::to_string(seat + 1);
+}
 
 engine::InputField* NameField(engine::Node* pairing, const char* name) {
     engine::Node* node = pairing ? pairing->Find(name) : nullptr;
@@ -183,14 +188,15 @@ void LocalPlayerSelectionScript::StoreNamesAndPlay() {
     std::vector<std::string>& names = game.playersName;
     names.clear();
     switch (matchDetails->numberOfPlayers) {
-        case 2: names = {NameIn(two_player1Input), NameIn(two_player2Input)}; break;
+        case 2: names = {NameIn(two_player1Input, 0), NameIn(two_player2Input, 1)}; break;
         case 3:
-            names = {NameIn(three_player1Input), NameIn(three_player2Input), NameIn(three_player3Input)};
+            names = {NameIn(three_player1Input, 0), NameIn(three_player2Input, 1),
+                     NameIn(three_player3Input, 2)};
             matchDetails->userChoosenColor = static_cast<BoardColors>(player1Color);
             break;
         default:
-            names = {NameIn(four_player1Input), NameIn(four_player2Input), NameIn(four_player3Input),
-                     NameIn(four_player4Input)};
+            names = {NameIn(four_player1Input, 0), NameIn(four_player2Input, 1), NameIn(four_player3Input, 2),
+                     NameIn(four_player4Input, 3)};
             matchDetails->userChoosenColor = BoardColors::BLUE;
     }
     game.SetMatchDetails(*matchDetails);

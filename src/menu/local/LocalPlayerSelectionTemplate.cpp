@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiBuilder.h"
 #include "menu/local/LocalPlayerSelectionScript.h"
-#include "menu/templates/MenuBackdrop.h"
 
 namespace {
 
@@ -93,11 +93,8 @@ void BuildPairing(engine::Node& panel, const char* name, const char* event, std:
                   float y, Script& script) {
     auto pairing = UiBuilder::Child(panel, name).Size({680, 300}).At({0, y}).Fill(kGold, 30);
     BindEvent(pairing, event, script);
-    UiBuilder::Child(pairing, "Card")
-        .Stretch(6, 6, 6, 6)
-        .Fill(Color::FromHex(0x2a0f5c, 0.92f), 26)
-        .GetImage()
-        .raycastTarget = false;
+    // The card catches taps for the pairing: its gold frame is switched off while it is not chosen.
+    UiBuilder::Child(pairing, "Card").Stretch(6, 6, 6, 6).Fill(Color::FromHex(0x2a0f5c, 0.92f), 26);
     UiBuilder::Child(pairing, "Title")
         .Size({420, 44})
         .At({-100, 110})

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/net/replies/ServerReply.h"
 #include "core/prefs/PlayerPrefsData.h"
-#include "menu/login/ServerReply.h"
 
 namespace {
 constexpr size_t kShortestRecordText = 10;  // texts up to this length are no record

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "menu/selection/PlayerSelectionScript.h"
 #include "menu/selection/RoomRowTemplate.h"
-#include "menu/templates/MenuBackdrop.h"
 
 namespace {
 

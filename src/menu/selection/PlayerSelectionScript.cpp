@@ -57,6 +57,9 @@ bool InRange(const std::vector<T>& list, int index) {
 // ---- creation ----
 
 void PlayerSelectionScript::Start() {
+    // The "Quick" pill chose its variant before the screen opened; the tables of that variant show.
+    if (Game().GetMatchDetails().gameMode == GameMode::ONLINE && Game().GetMatchDetails().isQuickMode)
+        Game().ludo_gameMode = "Quick";
     SetHeader();
     if (MainMenuController::instance) MainMenuController::instance->ToggleButtonLock(false);
     ShowTokenPreview();
@@ -74,7 +77,8 @@ void PlayerSelectionScript::SetHeader() {
     if (Game().GetMatchDetails().gameMode == GameMode::OFFLINE) return;
     const std::string& kind = Game().ludoGameName;
     std::string title;
-    if (kind == "online2" || kind == "online4") {
+    // A launch that names no room kind (the "Quick" pill) lists the public tables, as "online2" does.
+    if (kind == "online2" || kind == "online4" || kind.empty()) {
         title = "Online Game";
         SetActive(onlineRooms, true);
     } else if (kind == kFriendsRoomKind) {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/net/replies/ServerReply.h"
 #include "core/util/DecimalText.h"
 #include "engine/log/Logger.h"
-#include "menu/login/ServerReply.h"
 #include "menu/selection/RoomTable.h"
 
 namespace {

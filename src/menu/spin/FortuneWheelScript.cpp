@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/net/WebServices.h"
+#include "core/net/replies/ServerReply.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/anim/TweenManager.h"
@@ -12,7 +13,6 @@
 #include "engine/render/AssetLibrary.h"
 #include "engine/ui/Text.h"
 #include "menu/MainMenuController.h"
-#include "menu/login/ServerReply.h"
 #include "menu/spin/SetTimerForSpinWheel.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "menu/spin/SpinPrizeClaim.h"
 
 #include "core/net/GameConstant.h"
+#include "core/net/replies/ServerReply.h"
 #include "engine/app/Application.h"
 #include "engine/net/HttpClient.h"
-#include "menu/login/ServerReply.h"
 
 SpinPrizeClaim::Outcome SpinPrizeClaim::Read(const engine::HttpResponse& reply, std::string& message) {
     message = kFailed;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "menu/spin/FortuneWheelScript.h"
 #include "menu/spin/SetTimerForSpinWheel.h"
-#include "menu/templates/MenuBackdrop.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Template.h"
+#include "menu/MainMenuController.h"
 
 // The main-menu scene: its canvas with the four screen layers (Layer1 lowest) and the screen manager,
-// which starts the menu on its first frame.
+// which starts the menu on its first frame. `screens` are its screen templates in MainMenuScreens order.
 class MainMenuSceneTemplate {
 public:
-    static engine::Template Make();
+    static engine::Template Make(std::array<engine::Template, MainMenuController::kScreenCount> screens);
 };

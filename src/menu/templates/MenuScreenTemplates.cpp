@@ -1,12 +1,15 @@
 #include "menu/templates/MenuScreenTemplates.h"
 
-#include "account/templates/RegistrationScreenTemplate.h"
 #include "core/ui/MessageScreenTemplate.h"
+#include "menu/buddy/BuddyScreenTemplate.h"
 #include "menu/home/GameMenuTemplate.h"
 #include "menu/home/HomeScreenTemplate.h"
+#include "menu/howto/HowToPlayTemplate.h"
 #include "menu/local/LocalPlayerSelectionTemplate.h"
+#include "menu/notice/NotificationsTemplate.h"
 #include "menu/selection/ColorSelectionScreenTemplate.h"
 #include "menu/spin/SpinWheelTemplate.h"
+#include "menu/store/StoreScreenTemplate.h"
 #include "menu/templates/BareScreenTemplate.h"
 #include "menu/templates/InfoScreenTemplate.h"
 #include "menu/templates/OverlayScreenTemplate.h"
@@ -27,7 +30,6 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
     set(MainMenuScreens::OfflineColorSelection,
         ColorSelectionScreenTemplate::Make(MainMenuScreens::OfflineColorSelection));
     set(MainMenuScreens::Message, MessageScreenTemplate::Make(ScreenCategory::MainMenu));
-    set(MainMenuScreens::Registration, RegistrationScreenTemplate::Make());
     set(MainMenuScreens::LoadingScreen,
         OverlayScreenTemplate::Make(MainMenuScreens::LoadingScreen, "Loading..."));
     set(MainMenuScreens::FetchingData,
@@ -35,9 +37,10 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
     set(MainMenuScreens::LudoMenu, GameMenuTemplate::Make());
     set(MainMenuScreens::Tournament, TournamentScreenTemplate::Make());
     set(MainMenuScreens::SpinWheel, SpinWheelTemplate::Make());
-    set(MainMenuScreens::Notifications,
-        InfoScreenTemplate::Make(MainMenuScreens::Notifications, "Notifications",
-                                 "You have no new notifications."));
+    set(MainMenuScreens::Notifications, NotificationsTemplate::Make());
+    set(MainMenuScreens::HowToPlay, HowToPlayTemplate::Make());
+    set(MainMenuScreens::AssetStore, StoreScreenTemplate::Make());
+    set(MainMenuScreens::BuddyScreen, BuddyScreenTemplate::Make());
     set(MainMenuScreens::Privacy,
         InfoScreenTemplate::Make(MainMenuScreens::Privacy, "Privacy",
                                  "We keep your mobile number, name and game history to run your account and "

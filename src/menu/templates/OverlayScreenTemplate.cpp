@@ -1,10 +1,10 @@
 #include "menu/templates/OverlayScreenTemplate.h"
 
 #include "core/ui/ScreenScript.h"
+#include "core/ui/Spinner.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
-#include "menu/templates/Spinner.h"
 
 engine::Template OverlayScreenTemplate::Make(MainMenuScreens id, std::string caption) {
     return {std::string(NameOf(id)), [id, caption](engine::Node& root) {

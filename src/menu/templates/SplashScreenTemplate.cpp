@@ -1,10 +1,10 @@
 #include "menu/templates/SplashScreenTemplate.h"
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
+#include "core/ui/Spinner.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiBuilder.h"
-#include "menu/templates/MenuBackdrop.h"
-#include "menu/templates/Spinner.h"
 
 engine::Template SplashScreenTemplate::Make() {
     return {

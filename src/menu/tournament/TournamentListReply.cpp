@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/net/replies/ServerReply.h"
 #include "core/util/DecimalText.h"
 #include "core/util/Utility.h"
 #include "engine/log/Logger.h"
-#include "menu/login/ServerReply.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/net/WebServices.h"
+#include "core/net/replies/ServerReply.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "core/util/DecimalText.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menu/MainMenuController.h"
-#include "menu/login/ServerReply.h"
 #include "menu/tournament/ServerClock.h"
 #include "menu/tournament/TournamentListReply.h"
 #include "menu/tournament/TournamentMatchSetUp.h"

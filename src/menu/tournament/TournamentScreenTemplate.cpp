@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/MenuBackdrop.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "menu/templates/MenuBackdrop.h"
 #include "menu/tournament/TournamentManager.h"
 #include "menu/tournament/TournamentRowTemplate.h"
 #include "menu/tournament/WinnerRowTemplate.h"

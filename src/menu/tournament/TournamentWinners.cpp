@@ -1,7 +1,7 @@
 #include "menu/tournament/TournamentWinners.h"
 
+#include "core/net/replies/ServerReply.h"
 #include "core/util/DecimalText.h"
-#include "menu/login/ServerReply.h"
 #include "menu/tournament/TournamentListReply.h"
 
 std::optional<TournamentWinners> TournamentWinners::Read(std::string_view serverResponse) {

@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/app/HeadlessDriver.h"
 #include "engine/input/Collider2D.h"
+#include "engine/input/RayCast2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -23,10 +25,12 @@ class Screen : public Behaviour {
 public:
     int tokenTaps = 0;
     void Update() override {
-        if (App().GetInput().PointerDown()) {
-            // Tokens are picked by a world ray cast, as the board does.
+        const Input& input = App().GetInput();
+        Camera* camera = Camera::Main(App().GetScene());
+        // Tokens are picked by a world ray cast, as the board does.
+        if (input.PointerDown() && camera &&
+            RayCast2D::Cast(App().GetScene(), camera->CanvasToWorld(input.PointerPosition())))
             ++tokenTaps;
-        }
     }
 };
 
@@ -42,6 +46,7 @@ protected:
         screen = &login.AddComponent<Screen>();
         Node& mobile = login.CreateChild("Mobile");
         mobile.AddComponent<RectTransform>().SetSize({400, 80});
+        mobile.AddComponent<Image>();
         field = &mobile.AddComponent<InputField>();
         field->contentType = ContentType::IntegerNumber;
         field->characterLimit = 10;
@@ -133,6 +138,48 @@ TEST_F(DriverTest, AmbiguousPathsAndCoveredButtons) {
     cover.AddComponent<RectTransform>().SetSize({300, 120}).SetAnchoredPosition({0, 300});
     cover.AddComponent<Image>();
     EXPECT_EQ(Run("press send\n"), 0) << out.str();
+}
+
+// Taps go through the pointer and the UI's hit test, as a finger's would.
+TEST_F(DriverTest, TapsReachOnlyWhatAFingerReaches) {
+    Node& login = *app.GetScene().Roots()[0]->Find("Layer1/Login");
+    Node& send = *login.Find("Send");
+    int sends = 0;
+    send.GetComponent<Button>()->AddListener([&sends] { ++sends; });
+    UiBuilder::Child(send, "Text").Stretch().Label("Send");
+    UiBuilder::Child(login, "Caption")
+        .Size({300, 60})
+        .At({0, 100})
+        .Label("Log in")
+        .OnClick("caption", [](auto&) {});
+    EXPECT_EQ(Run("tap Send/Text\n"), 0) << out.str();  // a label passes the tap to its button
+    EXPECT_EQ(sends, 1);
+
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    Node& shade = UiBuilder::Child(login, "Shade").Stretch().Fill(Color::Black().WithAlpha(0.5f));
+    const Case unreachable[] = {
+        {"tap Login/Send\n", "FAIL 1: Login/Send is covered by Layer1/Login/Shade"},
+        {"press send\n", "FAIL 1: Layer1/Login/Send is covered by Layer1/Login/Shade"},
+        {"type Mobile 98\n", "FAIL 1: Mobile is covered by Layer1/Login/Shade"},
+        {"tap Caption\n", "FAIL 1: Caption catches no pointer"},
+    };
+    for (const Case& c : unreachable) {
+        out.str("");
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_NE(out.str().find(c.failure), std::string::npos) << out.str();
+    }
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(field->GetText(), "");
+
+    // `invoke` reaches the handler behind the shade, for what no finger can do.
+    EXPECT_EQ(Run("invoke send\n"), 0) << out.str();
+    EXPECT_EQ(sends, 2);
+    shade.SetActive(false);
+    EXPECT_EQ(Run("tap Login/Send\n"), 0) << out.str();
+    EXPECT_EQ(sends, 3);
 }
 
 TEST_F(DriverTest, StateChecksFindHiddenNodes) {

@@ -136,6 +136,39 @@ TEST_F(SdlEvents, TypedTextGoesIntoTheFocusedFieldAndTextInputFollowsFocus) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+// Backspace acts once per key event: five quick presses within one frame delete five characters, and
+// a held key deletes once more with every repeat the system sends.
+TEST_F(SdlEvents, EveryBackspaceEventDeletesOneCharacter) {
+    auto& bg = sample::AddImage(*canvas_, "Name", {0.5f, 0.5f}, {}, {300, 60}, engine::Color::White());
+    auto& field = bg.GetNode().AddComponent<engine::InputField>();
+    field.SetText("abcdefghij");
+    app_->Ui().QueueClick(&field);
+    app_->RunFrame();
+    ASSERT_TRUE(field.IsFocused());
+
+    for (int i = 0; i < 5; ++i) {  // 12 ms apart: all inside one 33 ms frame
+        Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+        Key(SDL_KEYUP, SDLK_BACKSPACE);
+    }
+    app_->RunFrame();
+    EXPECT_EQ(field.GetText(), "abcde");
+
+    Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    app_->RunFrame();
+    EXPECT_EQ(field.GetText(), "abcd");
+    Key(SDL_KEYDOWN, SDLK_BACKSPACE, true);
+    Key(SDL_KEYDOWN, SDLK_BACKSPACE, true);
+    app_->RunFrame();
+    EXPECT_EQ(field.GetText(), "ab");
+    Key(SDL_KEYDOWN, SDLK_BACKSPACE, true);
+    app_->RunFrame();
+    EXPECT_EQ(field.GetText(), "a");
+    EXPECT_FALSE(app_->GetInput().GetKeyDown("backspace")) << "a repeat is no fresh press";
+    Key(SDL_KEYUP, SDLK_BACKSPACE);
+    app_->RunFrame();
+    EXPECT_EQ(field.GetText(), "a");
+}
+
 TEST_F(SdlEvents, MouseMapsThroughTheLetterboxToCanvasUnits) {
     app_->View().SetWindowSize(800, 800);  // canvas 450 px wide from x = 175
     int clicks = 0;

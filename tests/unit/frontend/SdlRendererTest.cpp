@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -8,6 +9,7 @@
 #include "FrontEndTestSupport.h"
 #include "engine/render/ScenePainter.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 
@@ -394,7 +396,8 @@ TEST_F(OffscreenRender, AWindowFrameIsDrawnOnlyWhenWhatItShowsChanged) {
     SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(window);
     {
-        engine::ScenePainter painter(target, app_->Log());
+        engine::TextFitCheck fit(app_->Log());
+        engine::ScenePainter painter(target, app_->Log(), fit);
         EXPECT_TRUE(painter.Paint(*app_, true)) << "the first frame";
         EXPECT_FALSE(painter.Paint(*app_, true)) << "nothing changed";
         const std::pair<const char*, std::function<void()>> changes[] = {
@@ -433,4 +436,24 @@ TEST_F(OffscreenRender, AWindowFrameIsDrawnOnlyWhenWhatItShowsChanged) {
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(window);
+}
+
+// A text too big for its rectangle is reported once by its path, however often it is drawn; one that
+// fits is not.
+TEST_F(OffscreenRender, ATextTooBigForItsRectangleIsReportedOnceByItsPath) {
+    NewCamera();
+    engine::Node& canvas = NewCanvas();
+    engine::UiBuilder::Child(canvas, "Fits").Size({300, 60}).At({0, 200}).Label("Cancel", 34);
+    engine::UiBuilder::Child(canvas, "Button").Size({200, 60}).At({0, -200});
+    engine::UiBuilder::Child(*canvas.Find("Button"), "Text")
+        .Stretch()
+        .Label("Add Balance", 34, Color::White(), engine::TextAlign::Center, true);
+    engine::Logger::Capture capture(app_->Log());
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer_->TextOverflows(), std::vector<std::string>{"Button/Text"});
+    EXPECT_EQ(std::count_if(capture.Lines().begin(), capture.Lines().end(),
+                            [](const std::string& l) { return l.find("Button/Text") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(capture.Contains("text: \"Add Balance\" at Button/Text needs")) << capture.Lines().size();
 }

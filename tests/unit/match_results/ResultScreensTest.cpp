@@ -1,6 +1,11 @@
+#include <filesystem>
+
 #include "core/ui/MessageScript.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "match/results/ResultLook.h"
 #include "match/results/WinnerListTemplate.h"
 #include "match/sync/MatchSyncLinks.h"
 #include "unit/match_results/ResultsFixture.h"
@@ -84,6 +89,7 @@ TEST_F(ResultsTest, OnlineQuickLossFillsTheOnlineCard) {
     EXPECT_EQ(TextAt(WinnerScreen(), "Card/Heading"), "Better Luck");
     EXPECT_EQ(TextAt(WinnerScreen(), "Card/Message"), "You Lose");
     EXPECT_EQ(TextAt(card, "Profile/Coins"), "-10.00");
+    EXPECT_EQ(card->Find("Profile/Coins")->GetComponent<engine::Text>()->GetColor(), ResultLook::kRed);
     EXPECT_FALSE(ActiveAt(card, "Profile/Crwon"));
     EXPECT_EQ(TextAt(card, "Profile/Name"), "Asha");
     EXPECT_EQ(SpriteAt(card, "Profile/Mask/Photo"), "user_icon/raja");
@@ -96,6 +102,22 @@ TEST_F(ResultsTest, OnlineQuickLossFillsTheOnlineCard) {
     EXPECT_EQ(client.calls[0].what, "state NULL");
     EXPECT_EQ(client.calls[1].what, "ResetConnection");
     GlobalGameManager::userProfileSprite = {};
+}
+
+// A picture of the lost online match's card, on the first frame it shows.
+TEST_F(ResultsTest, OnlineLossPicture) {
+    auto renderer = engine::SdlRenderer::Offscreen(app.Log());
+    engine::SdlRenderer& shots = *renderer;
+    app.SetRenderer(std::move(renderer));
+    StartMatch(GameMode::ONLINE, 2, false);
+    Finish({"P2"});
+    Board().ShowWinnerScreen();
+    ASSERT_TRUE(RunUntil([&] { return WinnerScreen() != nullptr; }));
+    EXPECT_EQ(TextAt(WinnerScreen()->Find("Card/OnlinePanel"), "Profile/Coins"), "-10.00");
+    std::filesystem::create_directories("result-screens");
+    std::string error;
+    EXPECT_TRUE(shots.SaveScreenshot("result-screens/online-loss-first-frame.png", error)) << error;
+    EXPECT_EQ(shots.TextOverflows(), std::vector<std::string>{});
 }
 
 TEST_F(ResultsTest, PrivateRoomWinShowsThePrizeAndTheCrown) {

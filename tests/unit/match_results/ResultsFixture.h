@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/links/GameLinks.h"
+#include "app/links/LiveBoardLinks.h"
+#include "app/links/LiveManagerLinks.h"
+#include "app/links/LiveMatchEndLinks.h"
 #include "core/ManagerLinks.h"
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
@@ -29,7 +33,7 @@
 namespace resultstest {
 
 // The board reads and stores the application state's records, as it will once its links are wired.
-class StateBoardLinks : public BoardLinks {
+class StateBoardLinks : public LiveBoardLinks {
 public:
     MatchDetails& GetMatchDetails() override { return GlobalGameManager::instance->GetMatchDetails(); }
     void SetMatchDetails(const MatchDetails& md) override {
@@ -42,7 +46,7 @@ public:
 
 // The online match client as the match end sees it: an outgoing queue that never drains on its own
 // (as when many messages wait ahead), and the calls in the order they came, with their times.
-class FakeMatchClient : public MatchEndLinks {
+class FakeMatchClient : public LiveMatchEndLinks {
 public:
     struct Call {
         std::string what;
@@ -85,7 +89,7 @@ private:
 };
 
 // The menu's screen manager: which screen the menu was asked to open.
-class MenuLinks : public ManagerLinks {
+class MenuLinks : public LiveManagerLinks {
 public:
     std::vector<MainMenuScreens> shown;
     void MenuShowScreen(MainMenuScreens screen) override { shown.push_back(screen); }
@@ -109,6 +113,7 @@ protected:
           clientScope_(client),
           menuScope_(menu),
           capture(app.Log()) {
+        GameLinks::Install();  // the seams without a stand-in here reach the live targets
         app.Network().SetServers({server_.Url("")});
         GameConstant::Configure(app.Config());
         auto& scene = app.GetScene();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/links/LiveMatchSyncLinks.h"
 #include "core/net/GameConstant.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@ using Json = nlohmann::ordered_json;
 using Phase = SocketState;
 
 // Records what the sync asks of the match client, the waiting room and the screens.
-class FakeSync : public MatchSyncLinks {
+class FakeSync : public LiveMatchSyncLinks {
 public:
     Phase phase = Phase::WaitingForOpponent;
     std::vector<std::string> tableIds;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/links/LiveInGameLinks.h"
+#include "app/links/LiveManagerLinks.h"
 #include "core/ManagerLinks.h"
 #include "core/sound/SoundManager.h"
 #include "engine/app/Application.h"
@@ -18,7 +20,7 @@
 namespace matchuitest {
 
 // The in-game template is the live one and the settings record is kept here.
-class FakeManagerLinks : public ManagerLinks {
+class FakeManagerLinks : public LiveManagerLinks {
 public:
     SettingsData settings;
     bool IsInGameTemplate() override { return true; }
@@ -27,7 +29,7 @@ public:
 
 // What the in-game screens reach outside themselves, recorded. Sending a message shows it at once, as
 // the match client does.
-class FakeInGameLinks : public InGameLinks {
+class FakeInGameLinks : public LiveInGameLinks {
 public:
     explicit FakeInGameLinks(FakeManagerLinks& manager) : manager_(manager) {}
 

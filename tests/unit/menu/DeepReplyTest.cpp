@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/net/replies/LoginReply.h"
+#include "core/net/replies/StartupReplies.h"
 #include "core/records/PlayerPersonalDetails.h"
 #include "core/records/RecordFieldReader.h"
 #include "core/util/LogRedactor.h"
 #include "engine/log/Logger.h"
 #include "menu/home/SocialLinkReply.h"
-#include "menu/login/LoginReply.h"
 #include "menu/login/PlayerProgressReply.h"
-#include "menu/login/StartupReplies.h"
 #include "menu/selection/RoomDetailsReply.h"
 
 // Replies and stored records nested far deeper than any real one (each about 100 KB): every reader

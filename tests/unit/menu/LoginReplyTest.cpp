@@ -2,10 +2,10 @@
 
 #include <chrono>
 
+#include "core/net/replies/LoginReply.h"
+#include "core/net/replies/StartupReplies.h"
 #include "menu/login/LastSpinDate.h"
-#include "menu/login/LoginReply.h"
 #include "menu/login/PlayerProgressReply.h"
-#include "menu/login/StartupReplies.h"
 
 namespace {
 

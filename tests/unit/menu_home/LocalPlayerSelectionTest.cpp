@@ -90,7 +90,7 @@ TEST_F(LocalSetUpTest, SecondPairingPlaysRedWithItsOwnNames) {
     Type("TwoPlayer/SecondColor/Player1", "Asha");
     Type("TwoPlayer/SecondColor/Player2", "");
     Play();
-    EXPECT_EQ(Game().playersName, (std::vector<std::string>{"Asha", ""}));
+    EXPECT_EQ(Game().playersName, (std::vector<std::string>{"Asha", "Player 2"}));  // none left blank
     EXPECT_EQ(Game().GetSceneName(), GameScenes::InGame);
     const std::string stored = app->Prefs().GetString("MatchDetails", "");
     EXPECT_NE(stored.find(R"("userChoosenColor":3)"), std::string::npos) << stored;

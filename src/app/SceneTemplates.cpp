@@ -1,0 +1,24 @@
+#include "app/SceneTemplates.h"
+
+#include <utility>
+
+#include "account/templates/RegistrationScreenTemplate.h"
+#include "match/board/InGameTemplate.h"
+#include "menu/templates/MainMenuSceneTemplate.h"
+#include "menu/templates/MenuScreenTemplates.h"
+
+namespace {
+
+engine::Template MainMenu() {
+    auto screens = MenuScreenTemplates::All();
+    screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
+    return MainMenuSceneTemplate::Make(std::move(screens));
+}
+
+}  // namespace
+
+GlobalGameManager::Templates SceneTemplates::Make() {
+    return {.sceneTemplates = {MainMenu(), InGameTemplate::Make(0)},
+            .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
+                                InGameTemplate::Make(3)}};
+}

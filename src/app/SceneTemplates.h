@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/state/GlobalGameManager.h"
+
+// The scene-template table: the main menu with the screens of every subsystem it shows, and the
+// in-game scene for each token set. Built once at start and handed to the application state.
+class SceneTemplates {
+public:
+    static GlobalGameManager::Templates Make();
+};
