@@ -28,6 +28,8 @@ void Shoot(OnlinePhone& phone, const std::string& name) {
     std::filesystem::create_directories("spin-screens");
     std::string error;
     EXPECT_TRUE(phone.App().GetRenderer().SaveScreenshot("spin-screens/" + name + ".png", error)) << error;
+    const auto overflows = phone.App().GetRenderer().TextOverflows();
+    EXPECT_TRUE(overflows.empty()) << name << ": a text does not fit at " << overflows.front();
 }
 
 // The seeded player, whose last spin lies `secondsAgo` back, on the home screen.
