@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the game's sound effects and its music loop with sox synthesis: no recordings.
 # Usage: make-sounds.sh OUTPUT_DIR
-# Clips are named after the game's Sounds values (Click.wav ... Snake.wav) plus Music.wav.
+# Clips are named after the game's Sounds values (Click.wav ... Snake.wav) plus Music.wav and the spin
+# wheel's SpinWheel.wav.
 # Mono, 22050 Hz, 16-bit; `sox -R` keeps the noise the same on every run, so builds are repeatable.
 set -euo pipefail
 
@@ -61,6 +62,16 @@ make snake_hiss synth 0.8 pinknoise highpass 3000 tremolo 14 60 fade q 0.05 0.8 
 make snake_slide synth 0.8 sine 620-180 fade q 0.02 0.8 0.4 vol 0.5
 sox -R -m -v 0.9 "$tmp/snake_hiss.wav" -v 0.9 "$tmp/snake_slide.wav" "${fmt[@]}" "$tmp/Snake.wav"
 finish Snake
+
+# The spin wheel's ratchet: a wooden tick per peg, slowing down over the 6 s turn.
+ticks=()
+for gap in 0.03 0.03 0.03 0.03 0.04 0.04 0.04 0.05 0.05 0.05 0.06 0.06 0.07 0.07 0.08 0.09 0.1 0.11 0.12 0.14 \
+           0.16 0.18 0.2 0.23 0.26 0.3 0.34 0.38 0.42 0.46 0.5; do
+  ticks+=(synth 0.03 sine 1400-700 fade q 0.001 0.03 0.025 : synth "$gap" sine 0 vol 0 :)
+done
+unset 'ticks[${#ticks[@]}-1]'
+make SpinWheel "${ticks[@]}"
+finish SpinWheel
 
 # Music: a 12 s loop at 120 beats a minute (0.25 s steps): a Sa-Pa drone, a tabla-like beat and a
 # plucked pentatonic tune. The layers are cut to one 12 s length, so the loop joins without a gap.

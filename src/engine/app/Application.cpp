@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/json/JsonText.h"
 #include "engine/ui/LayoutGroup.h"
@@ -44,6 +45,12 @@ Application::Application(ApplicationOptions options, Settings settings)
       phone_(log_, overlay_, IntSetting(settings_, "androidApiLevel", 33)),
       cameras_(log_),
       gallery_(log_, platformCalls_),
+      // The frame clock: virtual time headless, the steady clock in real time.
+      trustedTime_([this] {
+          return std::chrono::steady_clock::time_point{} +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(clock_.Time()));
+      }),
       vibrator_(log_),
       outside_(log_, platformCalls_),
       io_(networkStep_, clock_),

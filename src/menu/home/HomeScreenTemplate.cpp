@@ -11,6 +11,7 @@
 #include "menu/home/MenuHandller.h"
 #include "menu/home/ModeCardsTemplate.h"
 #include "menu/home/SideMenuTemplate.h"
+#include "menu/spin/setspintimertohome.h"
 
 namespace {
 
@@ -107,12 +108,11 @@ void BuildBottomBar(engine::Node& root, MenuHandller& home) {
             .Size({170, 32})
             .At({0, -40})
             .Label(items[i].caption, 24, Color::White(), TextAlign::Center, true);
-        if (std::string(items[i].event) == "spin")
-            home.spinCountdownText = &UiBuilder::Child(item, "SpinTimer")
-                                          .Size({170, 24})
-                                          .At({0, 58})
-                                          .Label("", 18, kGold)
-                                          .GetText();
+        if (std::string(items[i].event) == "spin") {
+            auto timer = UiBuilder::Child(item, "SpinTimer").Size({170, 24}).At({0, 58}).Label("", 18, kGold);
+            home.spinCountdownText = &timer.GetText();
+            timer.GetNode().AddComponent<setspintimertohome>().timerText = &timer.GetText();
+        }
     }
 }
 

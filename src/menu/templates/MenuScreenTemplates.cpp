@@ -10,6 +10,7 @@
 #include "menu/local/LocalPlayerSelectionTemplate.h"
 #include "menu/notice/NotificationsTemplate.h"
 #include "menu/selection/ColorSelectionScreenTemplate.h"
+#include "menu/spin/SpinWheelTemplate.h"
 #include "menu/store/StoreScreenTemplate.h"
 #include "menu/support/SupportScreenTemplate.h"
 #include "menu/templates/BareScreenTemplate.h"
@@ -38,6 +39,7 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
         OverlayScreenTemplate::Make(MainMenuScreens::FetchingData, "Fetching your data..."));
     set(MainMenuScreens::LudoMenu, GameMenuTemplate::Make());
     set(MainMenuScreens::Tournament, TournamentScreenTemplate::Make());
+    set(MainMenuScreens::SpinWheel, SpinWheelTemplate::Make());
     set(MainMenuScreens::Notifications, NotificationsTemplate::Make());
     set(MainMenuScreens::HowToPlay, HowToPlayTemplate::Make());
     set(MainMenuScreens::AssetStore, StoreScreenTemplate::Make());

@@ -59,6 +59,21 @@ TEST(TrustedClockTest, CarriesTheServerTimeForwardMonotonically) {
     EXPECT_EQ(clock.NowUnixMs(), 1'700'000'061'000);
 }
 
+TEST(TrustedClockTest, TakesTheDeviceClockOnceAndIgnoresItsLaterChanges) {
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(5);
+    int64_t device = 1'800'000'000'000;
+    engine::TrustedClock clock([&] { return now; }, [&] { return device; });
+    now += std::chrono::minutes(3);  // before the first use: not counted
+    EXPECT_EQ(clock.NowUnixMs(), 1'800'000'000'000);
+    EXPECT_FALSE(clock.HasServerTime());
+    device -= 7'200'000;  // the player sets the device clock two hours back
+    now += std::chrono::seconds(30);
+    EXPECT_EQ(clock.NowUnixMs(), 1'800'000'030'000);
+    EXPECT_EQ(clock.DeviceNowUnixMs(), 1'799'992'800'000);
+    clock.OnServerTime(1'800'000'100'000);
+    EXPECT_EQ(clock.NowUnixMs(), 1'800'000'100'000);
+}
+
 TEST(CameraDeviceTest, TestPatternCamerasStartSwitchAndStop) {
     engine::Logger log;
     engine::Logger::Capture logged(log);
