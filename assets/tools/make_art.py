@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import avatars, board, dice, gifts, icons, tokens, ui  # noqa: E402
+from art import avatars, board, dice, gifts, icons, snakeladder, tokens, ui  # noqa: E402
 from art.svg import Catalogue  # noqa: E402
 
-MODULES = [board, tokens, dice, avatars, icons, gifts, ui]
+MODULES = [board, tokens, dice, avatars, icons, gifts, ui, snakeladder]
 
 
 def main():

@@ -4,6 +4,7 @@
 
 #include "account/templates/RegistrationScreenTemplate.h"
 #include "match/board/InGameTemplate.h"
+#include "match/snake/SnakeLadderTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
 
@@ -18,7 +19,7 @@ engine::Template MainMenu() {
 }  // namespace
 
 GlobalGameManager::Templates SceneTemplates::Make() {
-    return {.sceneTemplates = {MainMenu(), InGameTemplate::Make(0)},
+    return {.sceneTemplates = {MainMenu(), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
             .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
                                 InGameTemplate::Make(3)}};
 }

@@ -15,11 +15,11 @@ using engine::TextAlign;
 using engine::UiBuilder;
 
 constexpr Color kSoftWhite = Color::FromHex(0xffffff, 0.85f);
+constexpr engine::Vec2 kPillSize{156, 92};
+constexpr float kPillsY = -370;
 
-UiBuilder ModeCard(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
-                   Color color, const std::string& event, MenuHandller& home) {
+UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at, Color color) {
     auto card = UiBuilder::Child(parent, name).Size(size).At(at).Fill(color, 30);
-    HomeButton::Bind(card, event, home);
     // A lighter band across the top gives the card some depth.
     auto shine = UiBuilder::Child(card, "Shine")
                      .Anchors({0, 1}, {1, 1})
@@ -28,6 +28,13 @@ UiBuilder ModeCard(engine::Node& parent, const std::string& name, engine::Vec2 s
                      .At({0, -6})
                      .Fill(Color::White().WithAlpha(0.12f), 26);
     shine.GetImage().raycastTarget = false;
+    return card;
+}
+
+UiBuilder ModeCard(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
+                   Color color, const std::string& event, MenuHandller& home) {
+    auto card = Card(parent, name, size, at, color);
+    HomeButton::Bind(card, event, home);
     return card;
 }
 
@@ -117,15 +124,19 @@ void BuildModeCards(engine::Node& root, MenuHandller& home) {
         const char* event;
         unsigned colour;
         float x;
-    } pills[] = {{"Friends", "Friends", "play_with_friends2", 0x8e44ad, -224},
-                 {"Quick", "Quick", "quick_play", 0x00a3a3, 0},
-                 {"Timer", "Timer", "timer_game2", 0xd35400, 224}};
+    } pills[] = {{"Friends", "Friends", "play_with_friends2", 0x8e44ad, -252},
+                 {"Quick", "Quick", "quick_play", 0x00a3a3, -84},
+                 {"Timer", "Timer", "timer_game2", 0xd35400, 84}};
     for (const auto& p : pills) {
-        auto pill = ModeCard(root, p.name, {208, 92}, {p.x, -370}, Color::FromHex(p.colour), p.event, home);
-        UiBuilder::Child(pill, "Text")
-            .Stretch()
-            .Label(p.caption, 32, Color::White(), TextAlign::Center, true);
+        auto pill = ModeCard(root, p.name, kPillSize, {p.x, kPillsY}, Color::FromHex(p.colour), p.event, home);
+        UiBuilder::Child(pill, "Text").Stretch().Label(p.caption, 28, Color::White(), TextAlign::Center, true);
     }
+    // The snake-and-ladder board replaces the menu: no button lock, no click.
+    auto snakes = Card(root, "SnakeLadder", kPillSize, {252, kPillsY}, Color::FromHex(0x2e8b57));
+    snakes.OnClick("youtube", [self = engine::Ref<MenuHandller>(&home)](const std::string&) {
+        if (self) self->youtube_btn();
+    });
+    UiBuilder::Child(snakes, "Text").Stretch().Label("Snakes", 28, Color::White(), TextAlign::Center, true);
 }
 
 }  // namespace
