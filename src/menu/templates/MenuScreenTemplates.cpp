@@ -1,10 +1,14 @@
 #include "menu/templates/MenuScreenTemplates.h"
 
 #include "core/ui/MessageScreenTemplate.h"
+#include "menu/buddy/BuddyScreenTemplate.h"
 #include "menu/home/GameMenuTemplate.h"
 #include "menu/home/HomeScreenTemplate.h"
+#include "menu/howto/HowToPlayTemplate.h"
 #include "menu/local/LocalPlayerSelectionTemplate.h"
+#include "menu/notice/NotificationsTemplate.h"
 #include "menu/selection/ColorSelectionScreenTemplate.h"
+#include "menu/store/StoreScreenTemplate.h"
 #include "menu/templates/BareScreenTemplate.h"
 #include "menu/templates/InfoScreenTemplate.h"
 #include "menu/templates/OverlayScreenTemplate.h"
@@ -31,9 +35,10 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
         OverlayScreenTemplate::Make(MainMenuScreens::FetchingData, "Fetching your data..."));
     set(MainMenuScreens::LudoMenu, GameMenuTemplate::Make());
     set(MainMenuScreens::Tournament, TournamentScreenTemplate::Make());
-    set(MainMenuScreens::Notifications,
-        InfoScreenTemplate::Make(MainMenuScreens::Notifications, "Notifications",
-                                 "You have no new notifications."));
+    set(MainMenuScreens::Notifications, NotificationsTemplate::Make());
+    set(MainMenuScreens::HowToPlay, HowToPlayTemplate::Make());
+    set(MainMenuScreens::AssetStore, StoreScreenTemplate::Make());
+    set(MainMenuScreens::BuddyScreen, BuddyScreenTemplate::Make());
     set(MainMenuScreens::Privacy,
         InfoScreenTemplate::Make(MainMenuScreens::Privacy, "Privacy",
                                  "We keep your mobile number, name and game history to run your account and "
