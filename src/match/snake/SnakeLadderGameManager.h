@@ -28,7 +28,7 @@ public:
 
     engine::Template squareTemplate;  // an image with a child text "Num"
     engine::Ref<engine::Node> container;
-    std::array<engine::SpriteRef, 3> numberSprites;         // even, odd, 100 (reverse runs only)
+    std::array<engine::SpriteRef, 3> numberSprites;          // even, odd, 100 (reverse runs only)
     std::vector<engine::Ref<engine::Node>> bordNumnersList;  // a square's index is its position
     engine::Ref<TokenScriptSnake> token;
     int randomNum = 0;  // steps still to walk

@@ -12,9 +12,9 @@ class Text;
 class TokenScriptSnake;
 
 // The snake-and-ladder board's read-outs and its way out: the die shows the last roll (dimmed once
-// walked) and a line names the token's square; the back button and the back key return to the menu, which then skips
-// its splash. Leaving waits for the end of the frame, so nothing else that handles this frame's key or
-// tap meets a half-made menu. Lives as long as its scene.
+// walked) and a line names the token's square; the back button and the back key return to the menu, which
+// then skips its splash. Leaving waits for the end of the frame, so nothing else that handles this frame's
+// key or tap meets a half-made menu. Lives as long as its scene.
 class SnakeLadderHud : public engine::Behaviour {
 public:
     static constexpr float kIdleDieAlpha = 0.45f;  // the die with no steps left

@@ -79,8 +79,10 @@ void TokenScriptSnake::MoveTo(int position, double seconds, void (TokenScriptSna
         EndWalk();
         return;
     }
-    App().Tweens().LocalMove(GetNode(), square->LocalPosition(), seconds).OnComplete(
-        [self = engine::Ref<TokenScriptSnake>(this), then] {
+    App()
+        .Tweens()
+        .LocalMove(GetNode(), square->LocalPosition(), seconds)
+        .OnComplete([self = engine::Ref<TokenScriptSnake>(this), then] {
             if (self) (self.Get()->*then)();
         });
 }
@@ -91,7 +93,8 @@ void TokenScriptSnake::Pulse() {
     auto& tweens = App().Tweens();
     tweens.Kill(*body);
     body->SetLocalScale({1, 1});
-    tweens.Scale(*body, {kPulseScale, kPulseScale}, kPulseSeconds).OnComplete([node = engine::Ref<engine::Node>(body)] {
-        if (node) node->SetLocalScale({1, 1});
-    });
+    tweens.Scale(*body, {kPulseScale, kPulseScale}, kPulseSeconds)
+        .OnComplete([node = engine::Ref<engine::Node>(body)] {
+            if (node) node->SetLocalScale({1, 1});
+        });
 }

@@ -18,7 +18,8 @@ constexpr Color kSoftWhite = Color::FromHex(0xffffff, 0.85f);
 constexpr engine::Vec2 kPillSize{156, 92};
 constexpr float kPillsY = -370;
 
-UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at, Color color) {
+UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
+               Color color) {
     auto card = UiBuilder::Child(parent, name).Size(size).At(at).Fill(color, 30);
     // A lighter band across the top gives the card some depth.
     auto shine = UiBuilder::Child(card, "Shine")
@@ -128,8 +129,11 @@ void BuildModeCards(engine::Node& root, MenuHandller& home) {
                  {"Quick", "Quick", "quick_play", 0x00a3a3, -84},
                  {"Timer", "Timer", "timer_game2", 0xd35400, 84}};
     for (const auto& p : pills) {
-        auto pill = ModeCard(root, p.name, kPillSize, {p.x, kPillsY}, Color::FromHex(p.colour), p.event, home);
-        UiBuilder::Child(pill, "Text").Stretch().Label(p.caption, 28, Color::White(), TextAlign::Center, true);
+        auto pill =
+            ModeCard(root, p.name, kPillSize, {p.x, kPillsY}, Color::FromHex(p.colour), p.event, home);
+        UiBuilder::Child(pill, "Text")
+            .Stretch()
+            .Label(p.caption, 28, Color::White(), TextAlign::Center, true);
     }
     // The snake-and-ladder board replaces the menu: no button lock, no click.
     auto snakes = Card(root, "SnakeLadder", kPillSize, {252, kPillsY}, Color::FromHex(0x2e8b57));

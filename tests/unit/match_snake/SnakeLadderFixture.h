@@ -89,7 +89,8 @@ protected:
         static constexpr std::string_view kPrefix = "play sound name = ";
         std::vector<std::string> names;
         for (const std::string& line : log.Lines())
-            if (auto at = line.find(kPrefix); at != std::string::npos) names.push_back(line.substr(at + kPrefix.size()));
+            if (auto at = line.find(kPrefix); at != std::string::npos)
+                names.push_back(line.substr(at + kPrefix.size()));
         log.Clear();
         return names;
     }

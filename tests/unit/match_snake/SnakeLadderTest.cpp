@@ -1,5 +1,9 @@
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SnakeLadderFixture.h"
@@ -7,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "match/snake/SnakeBoardLayout.h"
 #include "match/snake/SnakeLadderHud.h"
+#include "match/snake/SnakeLadderJumps.h"
 
 using snaketest::SnakeLadderTest;
 
@@ -17,7 +22,25 @@ std::string NumText(const engine::Node& square) {
     return num ? num->GetComponent<engine::Text>()->GetText() : "<no Num>";
 }
 
-std::string Picture(const engine::Node& square) { return square.GetComponent<engine::Image>()->Sprite().path; }
+std::string Picture(const engine::Node& square) {
+    return square.GetComponent<engine::Image>()->Sprite().path;
+}
+
+// The (from, to) pairs of one list in the board picture's generator, e.g. "LADDERS = [(3, 55), ...]".
+std::set<std::pair<int, int>> DrawnJumps(const std::string& list) {
+    std::ifstream file(LUDO_SOURCE_DIR "/assets/tools/art/snakeladder.py");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string source = text.str();
+    const size_t at = source.find("\n" + list + " = [");
+    if (at == std::string::npos) return {};
+    const std::string line = source.substr(at + 1, source.find(']', at) - at);
+    std::set<std::pair<int, int>> pairs;
+    const std::regex pair(R"(\((\d+), (\d+)\))");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), pair); it != std::sregex_iterator(); ++it)
+        pairs.insert({std::stoi((*it)[1]), std::stoi((*it)[2])});
+    return pairs;
+}
 
 std::vector<std::string> Steps(int count, std::vector<std::string> then = {}) {
     std::vector<std::string> sounds(count, "TokenMove");
@@ -58,6 +81,20 @@ TEST_F(SnakeLadderTest, RunsAddNamedNumberedSquaresBothWaysAndTheFirstBuilderKee
         EXPECT_EQ(Picture(square), want[i].picture);
         EXPECT_EQ(square.Parent(), builder.container.Get());
     }
+}
+
+TEST(SnakeLadderJumpsTest, ThePictureDrawsEveryLadderAndSnakeOfTheTableWithTheirSounds) {
+    std::set<std::pair<int, int>> ladders, snakes;
+    for (const auto& jump : SnakeLadderJumps::kTable) {
+        const bool up = jump.kind == SnakeLadderJumps::Kind::Ladder;
+        (up ? ladders : snakes).insert({jump.from, jump.to});
+        EXPECT_EQ(up, jump.to > jump.from) << jump.from;
+        EXPECT_EQ(jump.sound, up ? Sounds::TokenSafeArea : Sounds::Snake) << jump.from;
+        EXPECT_EQ(SnakeLadderJumps::From(jump.from), &jump);
+    }
+    EXPECT_EQ(DrawnJumps("LADDERS"), ladders);
+    EXPECT_EQ(DrawnJumps("SNAKES"), snakes);
+    EXPECT_EQ(SnakeLadderJumps::From(4), nullptr);
 }
 
 TEST_F(SnakeLadderTest, TheBoardHasOneSquarePerPositionPrintingItsPositionPlusOneBesideTheLastOne) {
