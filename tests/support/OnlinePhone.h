@@ -16,7 +16,8 @@ namespace testsupport {
 // with ₹100, the headless app with its front end, and scenario lines run against it.
 class OnlinePhone {
 public:
-    OnlinePhone(const DevServerProcess& server, const std::string& mobile);
+    // extraSettings: more settings members, e.g. R"("httpTimeoutSeconds":2)".
+    OnlinePhone(const DevServerProcess& server, const std::string& mobile, const std::string& extraSettings = "");
 
     bool Seeded() const { return seeded_; }
     const std::string& UserId() const { return userId_; }

@@ -1,6 +1,7 @@
 #include "app/links/GameLinks.h"
 
 #include "app/links/LiveBoardLinks.h"
+#include "app/links/LiveFriendsLinks.h"
 #include "app/links/LiveInGameLinks.h"
 #include "app/links/LiveManagerLinks.h"
 #include "app/links/LiveMatchEndLinks.h"
@@ -29,4 +30,5 @@ void GameLinks::Install() {
     InstallOnce<LiveMatchSyncLinks>();
     InstallOnce<LiveSocketLinks>();
     InstallOnce<LiveWaitingRoomLinks>();
+    InstallOnce<LiveFriendsLinks>();
 }

@@ -15,8 +15,6 @@ using engine::TextAlign;
 using engine::UiBuilder;
 
 constexpr Color kSoftWhite = Color::FromHex(0xffffff, 0.85f);
-constexpr engine::Vec2 kPillSize{156, 92};
-constexpr float kPillsY = -370;
 
 UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
                Color color) {
@@ -126,21 +124,26 @@ void BuildModeCards(engine::Node& root, MenuHandller& home) {
         unsigned colour;
         float x;
     } pills[] = {{"Friends", "Friends", "play_with_friends2", 0x8e44ad, -252},
-                 {"Quick", "Quick", "quick_play", 0x00a3a3, -84},
-                 {"Timer", "Timer", "timer_game2", 0xd35400, 84}};
+                 {"Request", "Open rooms", "Request", 0x2e86c1, -84},
+                 {"Quick", "Quick", "quick_play", 0x00a3a3, 84},
+                 {"Timer", "Timer", "timer_game2", 0xd35400, 252}};
     for (const auto& p : pills) {
-        auto pill =
-            ModeCard(root, p.name, kPillSize, {p.x, kPillsY}, Color::FromHex(p.colour), p.event, home);
+        auto pill = ModeCard(root, p.name, {156, 92}, {p.x, -370}, Color::FromHex(p.colour), p.event, home);
         UiBuilder::Child(pill, "Text")
-            .Stretch()
+            .Stretch(6, 0, 6, 0)
             .Label(p.caption, 28, Color::White(), TextAlign::Center, true);
     }
-    // The snake-and-ladder board replaces the menu: no button lock, no click.
-    auto snakes = Card(root, "SnakeLadder", kPillSize, {252, kPillsY}, Color::FromHex(0x2e8b57));
-    snakes.OnClick("youtube", [self = engine::Ref<MenuHandller>(&home)](const std::string&) {
+}
+
+// A slim strip between the pills and the bottom bar. The board replaces the menu: no lock, no click.
+void BuildSnakeLadderStrip(engine::Node& root, MenuHandller& home) {
+    auto strip = Card(root, "SnakeLadder", {660, 56}, {0, -458}, Color::FromHex(0x2e8b57));
+    strip.OnClick("youtube", [self = engine::Ref<MenuHandller>(&home)](const std::string&) {
         if (self) self->youtube_btn();
     });
-    UiBuilder::Child(snakes, "Text").Stretch().Label("Snakes", 28, Color::White(), TextAlign::Center, true);
+    UiBuilder::Child(strip, "Text")
+        .Stretch(12, 0, 12, 0)
+        .Label("Snakes & Ladders", 28, Color::White(), TextAlign::Center, true);
 }
 
 }  // namespace
@@ -148,4 +151,5 @@ void BuildModeCards(engine::Node& root, MenuHandller& home) {
 void ModeCardsTemplate::Build(engine::Node& screen, MenuHandller& home) {
     BuildOnlineCard(screen, home);
     BuildModeCards(screen, home);
+    BuildSnakeLadderStrip(screen, home);
 }
