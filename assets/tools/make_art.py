@@ -8,10 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import avatars, board, dice, gifts, icons, spin, tokens, ui  # noqa: E402
+from art import avatars, board, dice, gifts, icons, snakeladder, spin, tokens, ui  # noqa: E402
 from art.svg import Catalogue  # noqa: E402
 
-MODULES = [board, tokens, dice, avatars, icons, gifts, ui, spin]
+MODULES = [board, tokens, dice, avatars, icons, gifts, ui, spin, snakeladder]
 
 
 def main():

@@ -5,6 +5,7 @@
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
 #include "match/board/InGameTemplate.h"
+#include "match/snake/SnakeLadderTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
@@ -22,7 +23,7 @@ engine::Template MainMenu() {
 }  // namespace
 
 GlobalGameManager::Templates SceneTemplates::Make() {
-    return {.sceneTemplates = {MainMenu(), InGameTemplate::Make(0)},
+    return {.sceneTemplates = {MainMenu(), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
             .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
                                 InGameTemplate::Make(3)}};
 }

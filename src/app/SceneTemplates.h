@@ -2,8 +2,9 @@
 
 #include "core/state/GlobalGameManager.h"
 
-// The scene-template table: the main menu with the screens of every subsystem it shows, and the
-// in-game scene for each token set. Built once at start and handed to the application state.
+// The scene-template table: the main menu with the screens of every subsystem it shows, the
+// in-game scene for each token set, and the snake-and-ladder board. Built once at start and handed to
+// the application state.
 class SceneTemplates {
 public:
     static GlobalGameManager::Templates Make();

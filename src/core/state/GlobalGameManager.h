@@ -29,7 +29,7 @@ class GlobalGameManager : public engine::Behaviour {
 public:
     // Template data: the scene templates by GameScenes and the in-game template of each token set.
     struct Templates {
-        std::array<engine::Template, 2> sceneTemplates;
+        std::array<engine::Template, kGameScenesCount> sceneTemplates;
         std::array<engine::Template, 4> inGameTemplates;
     };
 
@@ -42,7 +42,7 @@ public:
     static inline std::optional<float> total_ref_earning = 0.0f;
 
     // Templates and template state.
-    std::array<engine::Template, 2> sceneTemplates;
+    std::array<engine::Template, kGameScenesCount> sceneTemplates;
     std::array<engine::Template, 4> inGameTemplates;
 
     // Values carried between screens and templates.

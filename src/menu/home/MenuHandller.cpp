@@ -81,6 +81,8 @@ void MenuHandller::telegram_btn() {
     if (social_link_) OpenPage(social_link_->instagram_url);
 }
 
+void MenuHandller::youtube_btn() { Game().LoadScene(GameScenes::SnakeLadder); }
+
 // ---- buttons ----
 
 void MenuHandller::OnClickOnButton(const std::string& eventName) {

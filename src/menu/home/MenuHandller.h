@@ -51,6 +51,8 @@ public:
     void UpdateProfilePic();
     void whatsapp_btn();
     void telegram_btn();
+    // The snake-and-ladder board in place of the menu; no lock, no click.
+    void youtube_btn();
     void ToggleSidemenu();
 
 private:

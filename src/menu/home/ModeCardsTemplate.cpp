@@ -16,10 +16,9 @@ using engine::UiBuilder;
 
 constexpr Color kSoftWhite = Color::FromHex(0xffffff, 0.85f);
 
-UiBuilder ModeCard(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
-                   Color color, const std::string& event, MenuHandller& home) {
+UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
+               Color color) {
     auto card = UiBuilder::Child(parent, name).Size(size).At(at).Fill(color, 30);
-    HomeButton::Bind(card, event, home);
     // A lighter band across the top gives the card some depth.
     auto shine = UiBuilder::Child(card, "Shine")
                      .Anchors({0, 1}, {1, 1})
@@ -28,6 +27,13 @@ UiBuilder ModeCard(engine::Node& parent, const std::string& name, engine::Vec2 s
                      .At({0, -6})
                      .Fill(Color::White().WithAlpha(0.12f), 26);
     shine.GetImage().raycastTarget = false;
+    return card;
+}
+
+UiBuilder ModeCard(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
+                   Color color, const std::string& event, MenuHandller& home) {
+    auto card = Card(parent, name, size, at, color);
+    HomeButton::Bind(card, event, home);
     return card;
 }
 
@@ -129,9 +135,21 @@ void BuildModeCards(engine::Node& root, MenuHandller& home) {
     }
 }
 
+// A slim strip between the pills and the bottom bar. The board replaces the menu: no lock, no click.
+void BuildSnakeLadderStrip(engine::Node& root, MenuHandller& home) {
+    auto strip = Card(root, "SnakeLadder", {660, 56}, {0, -458}, Color::FromHex(0x2e8b57));
+    strip.OnClick("youtube", [self = engine::Ref<MenuHandller>(&home)](const std::string&) {
+        if (self) self->youtube_btn();
+    });
+    UiBuilder::Child(strip, "Text")
+        .Stretch(12, 0, 12, 0)
+        .Label("Snakes & Ladders", 28, Color::White(), TextAlign::Center, true);
+}
+
 }  // namespace
 
 void ModeCardsTemplate::Build(engine::Node& screen, MenuHandller& home) {
     BuildOnlineCard(screen, home);
     BuildModeCards(screen, home);
+    BuildSnakeLadderStrip(screen, home);
 }
