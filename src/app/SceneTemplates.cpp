@@ -4,6 +4,7 @@
 
 #include "account/templates/RegistrationScreenTemplate.h"
 #include "match/board/InGameTemplate.h"
+#include "match/resume/ResumeProbeTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
 
@@ -12,7 +13,7 @@ namespace {
 engine::Template MainMenu() {
     auto screens = MenuScreenTemplates::All();
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
-    return MainMenuSceneTemplate::Make(std::move(screens));
+    return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/links/LiveMatchEndLinks.h"
 #include "app/links/LiveMatchSyncLinks.h"
 #include "app/links/LiveMenuLinks.h"
+#include "app/links/LiveResumeProbeLinks.h"
 #include "app/links/LiveSocketLinks.h"
 #include "app/links/LiveWaitingRoomLinks.h"
 
@@ -29,4 +30,5 @@ void GameLinks::Install() {
     InstallOnce<LiveMatchSyncLinks>();
     InstallOnce<LiveSocketLinks>();
     InstallOnce<LiveWaitingRoomLinks>();
+    InstallOnce<LiveResumeProbeLinks>();
 }
