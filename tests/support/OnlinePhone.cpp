@@ -9,7 +9,7 @@
 
 namespace testsupport {
 
-OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobile) {
+OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobile, const BeforeStart& beforeStart) {
     const std::string settingsFile = dir_.Path() + "/settings.json";
     std::ofstream(settingsFile) << server.SettingsJson();
     const std::string seed = std::string(LUDO_SOURCE_DIR) + "/tests/scripts/menu_seed.sh '" + dir_.Path() +
@@ -17,6 +17,7 @@ OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobi
                              R"(","mainWallet":"100","winWallet":"0"}' >/dev/null)";
     seeded_ = std::system(seed.c_str()) == 0;
     std::ifstream(dir_.Path() + "/seeded-user-id") >> userId_;
+    if (seeded_ && beforeStart) beforeStart(dir_.Path(), userId_);
     engine::ApplicationOptions options;
     options.dataDir = dir_.Path();
     app_ = MakeGameApp(settingsFile, options);
