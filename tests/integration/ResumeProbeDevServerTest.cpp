@@ -287,7 +287,7 @@ TEST(ResumeProbeDevServer, ADroppedProbeAsksAgainButThePlayerIsAskedOnce) {
     ASSERT_TRUE(AtHome(phone)) << phone.Output();
     ASSERT_TRUE(phone.Run("until \"" + std::string(kOffer) + "\" 10\n")) << phone.Output();
     const std::string first = ProbeSocketId();
-    ASSERT_TRUE(DevServerHooks(server).Post("drop", {{"socketId", first}}).value("dropped", 0) == 1);
+    ASSERT_TRUE(DevServerHooks(server).Post("drop", {{"socketId", first}, {"lost", true}}).value("dropped", 0) == 1);
     ASSERT_TRUE(phone.RunUntil([&] { return ProbeConnected() && ProbeSocketId() != first; }, 15)) << phone.Output();
     const std::string second = ProbeSocketId();
     ASSERT_TRUE(phone.RunUntil([&] { return Has(DevServerHooks(server).ReceivedOn(second), "userReconnect"); }, 5));

@@ -189,7 +189,10 @@ class Control {
     });
     host.post('/__control/balance', (c) => this.balance(c));
     host.post('/__control/kyc', (c) => this.kyc(c));
-    host.post('/__control/drop', ({ fields }) => ({ status: true, dropped: this.match_.drop(socketTarget(fields)) }));
+    host.post('/__control/drop', ({ fields }) => ({
+      status: true,
+      dropped: this.match_.drop(socketTarget(fields), boolField(fields, 'lost', false)),
+    }));
     host.post('/__control/refuse', ({ fields }) => {
       this.match_.refuseConnections(numberField(fields, 'seconds'));
       return { status: true };
