@@ -44,7 +44,8 @@ bool ProbeConnected() { return Probe() && Probe()->socketManager && Probe()->soc
 std::string ProbeSocketId() { return ProbeConnected() ? Probe()->socketManager->Id() : ""; }
 
 bool Has(const Lines& lines, const std::string& start) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.starts_with(start); });
 }
 
 std::string Join(const Lines& lines) {
@@ -58,14 +59,17 @@ bool AtHome(OnlinePhone& phone) { return phone.Run("realtime on\nuntil \"Stored 
 
 // From the home screen to the waiting room of the cheapest two-player table, as a player taps.
 bool SitAtTwoPlayerTable(OnlinePhone& phone) {
-    return phone.Run("wait 0.6\npress online2\nuntil \"Players : \" 10\ntap Room_c2-10\nuntil \"RANDOM MULTIPLAYER\" 10\n");
+    return phone.Run(
+        "wait 0.6\npress online2\nuntil \"Players : \" 10\ntap Room_c2-10\nuntil \"RANDOM MULTIPLAYER\" "
+        "10\n");
 }
 
 bool OfferShown(OnlinePhone& phone) { return phone.Run("expect-text \"" + std::string(kOffer) + "\"\n"); }
 
 bool Running() {
-    return SocketController::instance && SocketController::instance->socketState == SocketState::Game_Running &&
-           InGameManager::instance && InGameManager::instance->isBoardInitialised;
+    return SocketController::instance &&
+           SocketController::instance->socketState == SocketState::Game_Running && InGameManager::instance &&
+           InGameManager::instance->isBoardInitialised;
 }
 
 // The table the dev server lists under that id; null when there is none.
@@ -87,7 +91,9 @@ bool Seated(const DevServerProcess& server, const std::string& tableId, const st
 
 std::string StoredMatchRecord(const std::string& dataDir) {
     const std::string out = dataDir + "/stored-match";
-    const std::string command = "sqlite3 '" + dataDir + "/prefs.sqlite3' \"SELECT value FROM prefs WHERE key='MatchDetails'\" >'" + out + "'";
+    const std::string command = "sqlite3 '" + dataDir +
+                                "/prefs.sqlite3' \"SELECT value FROM prefs WHERE key='MatchDetails'\" >'" +
+                                out + "'";
     if (std::system(command.c_str()) != 0) return {};
     std::ifstream in(out);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -101,7 +107,8 @@ void StoreTable(const std::string& dataDir, const std::string& tableId) {
     match.numberOfPlayers = 4;
     match.gameMode = GameMode::ONLINE;
     const std::string sql = dataDir + "/store-match.sql";
-    std::ofstream(sql) << "INSERT INTO prefs VALUES ('MatchDetails', 'string', '" << match.ToTypedText() << "');\n";
+    std::ofstream(sql) << "INSERT INTO prefs VALUES ('MatchDetails', 'string', '" << match.ToTypedText()
+                       << "');\n";
     ASSERT_EQ(std::system(("sqlite3 '" + dataDir + "/prefs.sqlite3' <'" + sql + "'").c_str()), 0);
 }
 
@@ -208,7 +215,8 @@ TEST(ResumeProbeDevServer, YesResumesTheRunningTableWithoutTheWaitingRoomAndTheN
         20))
         << phone.Output();
     EXPECT_FALSE(waitingRoomSeen);
-    const Lines resumed = DevServerHooks(server).Received(phone.UserId(), SocketController::instance->socketManager->Id());
+    const Lines resumed =
+        DevServerHooks(server).Received(phone.UserId(), SocketController::instance->socketManager->Id());
     EXPECT_TRUE(Has(resumed, "userReconnect")) << Join(resumed);
     EXPECT_FALSE(Has(resumed, "joinRoom")) << Join(resumed);
 
@@ -217,11 +225,15 @@ TEST(ResumeProbeDevServer, YesResumesTheRunningTableWithoutTheWaitingRoomAndTheN
         << phone.Output();
     EXPECT_FALSE(GlobalGameManager::isPreviousMatchTableFound);
     ASSERT_TRUE(SitAtTwoPlayerTable(phone)) << phone.Output();
-    ASSERT_TRUE(phone.RunUntil([] { return SocketController::instance && SocketController::instance->socketManager &&
-                                           SocketController::instance->socketManager->IsConnected(); },
-                               10));
+    ASSERT_TRUE(phone.RunUntil(
+        [] {
+            return SocketController::instance && SocketController::instance->socketManager &&
+                   SocketController::instance->socketManager->IsConnected();
+        },
+        10));
     const std::string matchSocket = SocketController::instance->socketManager->Id();
-    EXPECT_TRUE(phone.RunUntil([&] { return Has(DevServerHooks(server).Received(phone.UserId(), matchSocket), "joinRoom"); }, 10))
+    EXPECT_TRUE(phone.RunUntil(
+        [&] { return Has(DevServerHooks(server).Received(phone.UserId(), matchSocket), "joinRoom"); }, 10))
         << Join(DevServerHooks(server).Received(phone.UserId(), matchSocket));
 }
 
@@ -287,11 +299,34 @@ TEST(ResumeProbeDevServer, ADroppedProbeAsksAgainButThePlayerIsAskedOnce) {
     ASSERT_TRUE(AtHome(phone)) << phone.Output();
     ASSERT_TRUE(phone.Run("until \"" + std::string(kOffer) + "\" 10\n")) << phone.Output();
     const std::string first = ProbeSocketId();
-    ASSERT_TRUE(DevServerHooks(server).Post("drop", {{"socketId", first}, {"lost", true}}).value("dropped", 0) == 1);
-    ASSERT_TRUE(phone.RunUntil([&] { return ProbeConnected() && ProbeSocketId() != first; }, 15)) << phone.Output();
+    ASSERT_TRUE(
+        DevServerHooks(server).Post("drop", {{"socketId", first}, {"lost", true}}).value("dropped", 0) == 1);
+    ASSERT_TRUE(phone.RunUntil([&] { return ProbeConnected() && ProbeSocketId() != first; }, 15))
+        << phone.Output();
     const std::string second = ProbeSocketId();
-    ASSERT_TRUE(phone.RunUntil([&] { return Has(DevServerHooks(server).ReceivedOn(second), "userReconnect"); }, 5));
+    ASSERT_TRUE(
+        phone.RunUntil([&] { return Has(DevServerHooks(server).ReceivedOn(second), "userReconnect"); }, 5));
     phone.RunUntil([] { return false; }, 1);
     EXPECT_EQ(counting.prompts, 1);
     EXPECT_TRUE(OfferShown(phone)) << phone.Output();
+}
+
+// No while the connection is lost: the goodbye waits for the reconnection, which names the table again,
+// and then forfeits it.
+TEST(ResumeProbeDevServer, NoWhileDisconnectedLeavesTheTableOnceReconnected) {
+    DevServerProcess server(kRunningTableServer);
+    ASSERT_TRUE(server.Running()) << server.Log();
+    RunningTable table;
+    OnlinePhone phone(server, "9876500087", table.Setup(server));
+    ASSERT_TRUE(phone.Seeded());
+    ASSERT_TRUE(AtHome(phone)) << phone.Output();
+    ASSERT_TRUE(phone.Run("until \"" + std::string(kOffer) + "\" 10\nwait 0.6\n")) << phone.Output();
+    const std::string first = ProbeSocketId();
+    ASSERT_EQ(DevServerHooks(server).Post("drop", {{"socketId", first}, {"lost", true}}).value("dropped", 0),
+              1);
+    ASSERT_TRUE(phone.RunUntil([] { return !ProbeConnected(); }, 5));
+    ASSERT_TRUE(phone.Run("tap No\n")) << phone.Output();
+    ASSERT_TRUE(phone.RunUntil([] { return !Probe(); }, 10)) << phone.Output();
+    EXPECT_FALSE(Has(DevServerHooks(server).ReceivedOn(first), "leftFromTable"));
+    EXPECT_FALSE(Seated(server, table.tableId, phone.UserId()));
 }

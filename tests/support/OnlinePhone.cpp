@@ -9,7 +9,8 @@
 
 namespace testsupport {
 
-OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobile, const BeforeStart& beforeStart) {
+OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobile,
+                         const BeforeStart& beforeStart) {
     const std::string settingsFile = dir_.Path() + "/settings.json";
     std::ofstream(settingsFile) << server.SettingsJson();
     const std::string seed = std::string(LUDO_SOURCE_DIR) + "/tests/scripts/menu_seed.sh '" + dir_.Path() +

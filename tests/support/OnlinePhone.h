@@ -21,7 +21,8 @@ public:
     // store what a previous run would have left.
     using BeforeStart = std::function<void(const std::string& dataDir, const std::string& userId)>;
 
-    OnlinePhone(const DevServerProcess& server, const std::string& mobile, const BeforeStart& beforeStart = {});
+    OnlinePhone(const DevServerProcess& server, const std::string& mobile,
+                const BeforeStart& beforeStart = {});
 
     bool Seeded() const { return seeded_; }
     const std::string& UserId() const { return userId_; }

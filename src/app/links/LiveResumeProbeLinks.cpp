@@ -13,10 +13,12 @@ void LiveResumeProbeLinks::MenuUpdateAllTexts() {
     if (Menu()) Menu()->UpdateAllTexts();
 }
 void LiveResumeProbeLinks::MenuShowMessage(const std::string& message, std::function<void()> onClickOnYes,
-                                           std::function<void()> onClickOnNo, const std::string& yesButtonText,
+                                           std::function<void()> onClickOnNo,
+                                           const std::string& yesButtonText,
                                            const std::string& noButtonText) {
     if (Menu())
-        Menu()->ShowMessage(message, std::move(onClickOnYes), std::move(onClickOnNo), yesButtonText, noButtonText);
+        Menu()->ShowMessage(message, std::move(onClickOnYes), std::move(onClickOnNo), yesButtonText,
+                            noButtonText);
 }
 void LiveResumeProbeLinks::MenuLoadInGameScene() {
     if (Menu()) Menu()->LoadInGameScene();

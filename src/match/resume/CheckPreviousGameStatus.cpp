@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr const char* kOfferText = "Previous match is not ended yet, do you wants to continue from last match?";
+constexpr const char* kOfferText =
+    "Previous match is not ended yet, do you wants to continue from last match?";
 constexpr const char* kReconnectSuccess = "Reconnect Success";
 constexpr const char* kDestroy = "DestroyProbe";
 
@@ -62,8 +63,9 @@ void CheckPreviousGameStatus::OnDestroy() {
 }
 
 void CheckPreviousGameStatus::Connect() {
-    socketManager = std::make_unique<engine::SocketIoClient>(
-        App().Io(), App().Log(), GameConstant::SOCKET_BASE_URL, engine::SocketIoOptions::FromSettings(App().Config()));
+    socketManager =
+        std::make_unique<engine::SocketIoClient>(App().Io(), App().Log(), GameConstant::SOCKET_BASE_URL,
+                                                 engine::SocketIoOptions::FromSettings(App().Config()));
     // The client lives in this probe and never calls back once destroyed or taken out by CloseSocket.
     socketManager->On("connect", [this](const nlohmann::json&) { OnConnect(); });
     socketManager->On("userReconnectMsg", [this](const nlohmann::json& args) { OnUserReconnectMsg(args); });
@@ -112,7 +114,8 @@ void CheckPreviousGameStatus::OnPreviousMatchDataFound() {
     std::string& coins = game->GetPlayerPersonalDetails().coins;
     coins = BalanceAfterEntry(coins, lastMatchCoins);  // shown only; the next login refresh replaces it
     menu.MenuUpdateAllTexts();
-    menu.MenuShowMessage(kOfferText, [this] { StartPreviousGame(); }, [this] { OnNo(); }, "Yes", "No");
+    menu.MenuShowMessage(
+        kOfferText, [this] { StartPreviousGame(); }, [this] { OnNo(); }, "Yes", "No");
 }
 
 void CheckPreviousGameStatus::StartPreviousGame() {
@@ -134,12 +137,11 @@ engine::Task CheckPreviousGameStatus::WaitAndLeaveTable() {
     // A goodbye sent while disconnected would be lost and the seat kept: wait a while for the
     // connection, whose connect handler names the table again before this goes.
     const double giveUpAt = App().Time().Time() + kReconnectToLeave;
-    co_await engine::WaitUntil{
-        [this, giveUpAt] { return (socketManager && socketManager->IsConnected()) || App().Time().Time() >= giveUpAt; }};
-    if (socketManager && socketManager->IsConnected())
-        socketManager->Emit("leftFromTable", "");
-    else
-        App().Log().Info("resume probe: no connection to the match server, the table is not left");
+    co_await engine::WaitUntil{[this, giveUpAt] {
+        return (socketManager && socketManager->IsConnected()) || App().Time().Time() >= giveUpAt;
+    }};
+    if (socketManager && socketManager->IsConnected()) socketManager->Emit("leftFromTable", "");
+    else App().Log().Info("resume probe: no connection to the match server, the table is not left");
     co_await engine::WaitForSeconds{kLeaveSeconds};
     DistroyObject();
 }
@@ -148,7 +150,8 @@ void CheckPreviousGameStatus::DistroyObject() {
     GlobalGameManager::isPreviousMatchTableFound = false;
     if (GlobalGameManager::instance) GlobalGameManager::instance->GetMatchDetails().tableId.clear();
     CloseSocket();
-    if (!IsInvoking(kDestroy)) Invoke(kDestroy, kDestroyDelay, [this] { App().GetScene().Destroy(GetNode()); });
+    if (!IsInvoking(kDestroy))
+        Invoke(kDestroy, kDestroyDelay, [this] { App().GetScene().Destroy(GetNode()); });
 }
 
 void CheckPreviousGameStatus::CloseSocket() {

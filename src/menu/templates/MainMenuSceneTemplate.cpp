@@ -9,9 +9,11 @@
 #include "menu/MainMenuController.h"
 
 engine::Template MainMenuSceneTemplate::Make(
-    std::array<engine::Template, MainMenuController::kScreenCount> screens, engine::Template previousGameCheckObject) {
-    return {"MainMenu", [screens = std::move(screens),
-                         probe = std::move(previousGameCheckObject)](engine::Node& root) {
+    std::array<engine::Template, MainMenuController::kScreenCount> screens,
+    engine::Template previousGameCheckObject) {
+    return {
+        "MainMenu",
+        [screens = std::move(screens), probe = std::move(previousGameCheckObject)](engine::Node& root) {
             root.SetName("MainMenu");
             engine::Node& canvas = root.CreateChild("Canvas");
             engine::Canvas::AddTo(canvas);
