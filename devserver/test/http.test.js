@@ -130,6 +130,13 @@ test('REST hosts', async (t) => {
     assert.match(low.msg, /Withdraw amount should be greater than or equal 100/);
     assert.equal((await bank('400')).success, '3');
     assert.equal((await bank('150')).success, '1');
+    const once = (orderId) => request('payment2', '/PhpApis/index.php/Withdraw/addWithdrawAmount',
+      { userId: user.userId, withdrawAmount: '100', paymentType: 'bank', userMobileNo: user.mobile, orderId });
+    assert.equal((await once('Bretry0000001')).success, '1');
+    assert.equal((await once('Bretry0000001')).success, '1'); // the same order again: answered, not paid
+    const winnings = (await api(`/__control/users/${user.userId}`, undefined, { method: 'GET' })).user.winWallet;
+    assert.equal(winnings, '50');
+    await api('/__control/balance', { userId: user.userId, winWallet: '150' });
     const paytm = (amount, userMobileNo = '9999999999') =>
       request('payment', '/Withdraw/addWithdrawAmount', { userId: user.userId, withdrawAmount: amount, userMobileNo });
     assert.equal((await paytm('49')).status, false);
@@ -181,6 +188,10 @@ test('REST hosts', async (t) => {
     await request('payment', confirm, '', { raw: true }); // paid once per order
     const after = (await api(`/__control/users/${user.userId}`, undefined, { method: 'GET' })).user;
     assert.equal(after.mainWallet, '600');
+    const other = await request('payment', `/index.php/Register/payupi/12345/${user.userId}/2/250/confirm`, '', { raw: true });
+    assert.match(other.text, /Payment failed/);
+    const unchanged = (await api(`/__control/users/${user.userId}`, undefined, { method: 'GET' })).user;
+    assert.equal(unchanged.mainWallet, '600');
     const terms = await request('payment2', '/PhpApis/Register/pay///false', undefined, { raw: true, method: 'GET' });
     assert.match(terms.type, /text\/html/);
   });

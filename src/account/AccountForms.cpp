@@ -31,6 +31,15 @@ std::optional<std::string> AccountForms::OtpRefusal(std::string_view otp) {
     return std::nullopt;
 }
 
+std::optional<std::string> AccountForms::NewPasswordRefusal(std::string_view password,
+                                                            std::string_view confirmation) {
+    if (password.empty()) return "Please enter Password";
+    // The bound of every other password check and of the server's reset.
+    if (!Utility::IsValidPassword(password)) return "Password must contains at least 3 characters.";
+    if (password != confirmation) return "Password not match";
+    return std::nullopt;
+}
+
 std::optional<std::string> AccountForms::MobileRefusal(std::string_view mobile) {
     if (!Utility::IsValidMobileNo(mobile)) return "Please enter correct mobile number.";
     return std::nullopt;

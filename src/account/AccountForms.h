@@ -19,6 +19,9 @@ public:
     static std::optional<std::string> LoginRefusal(std::string_view mobile, std::string_view password,
                                                    bool isTermsAccepted);
     static std::optional<std::string> OtpRefusal(std::string_view otp);
+    // The reset's new password and its confirmation.
+    static std::optional<std::string> NewPasswordRefusal(std::string_view password,
+                                                         std::string_view confirmation);
     // The pages that ask only for a mobile number.
     static std::optional<std::string> MobileRefusal(std::string_view mobile);
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/AccountForms.h"
+#include "account/forgot_password_controller.h"
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
 #include "core/net/replies/LoginReply.h"
@@ -645,9 +646,12 @@ void RegistrationManager::OnResendReply(const std::string& serverResponse) {
 void RegistrationManager::OnForgotPasswordReply(const std::string& serverResponse) {
     HideLoading();
     const ServerReply reply(serverResponse);
-    if (ServerReply::NotNull(&reply.Root(), "success").value_or("").find('1') != std::string::npos)
+    if (ServerReply::NotNull(&reply.Root(), "success").value_or("").find('1') == std::string::npos) {
+        ShowMessage(ServerReply::NotNull(&reply.Root(), "message").value_or(""));
+    } else if (forgot_password_controller::instance) {  // none once the player has left the page
         ShowMessage("Password is sent on your mobile number.");
-    else ShowMessage(ServerReply::NotNull(&reply.Root(), "message").value_or(""));
+        forgot_password_controller::instance->open_enterotp_screen();
+    }
 }
 
 void RegistrationManager::OnUpdateDeviceReply(const std::string& serverResponse) {

@@ -7,12 +7,14 @@
 #include "match/resume/ResumeProbeTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
+#include "wallet/templates/PayoutScreenTemplate.h"
 
 namespace {
 
 engine::Template MainMenu() {
     auto screens = MenuScreenTemplates::All();
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 

@@ -191,7 +191,7 @@ TEST(ResumeProbeDevServer, YesResumesTheRunningTableWithoutTheWaitingRoomAndTheN
     DevServerProcess server(kRunningTableServer);
     ASSERT_TRUE(server.Running()) << server.Log();
     RunningTable table;
-    OnlinePhone phone(server, "9876500082", table.Setup(server));
+    OnlinePhone phone(server, "9876500082", "", table.Setup(server));
     ASSERT_TRUE(phone.Seeded());
     phone.App().SetRenderer(engine::SdlRenderer::Offscreen(phone.App().Log()));
     ASSERT_TRUE(AtHome(phone)) << phone.Output();
@@ -241,7 +241,7 @@ TEST(ResumeProbeDevServer, NoForfeitsTheTableOnTheServerAndKeepsTheStoredRecord)
     DevServerProcess server(kRunningTableServer);
     ASSERT_TRUE(server.Running()) << server.Log();
     RunningTable table;
-    OnlinePhone phone(server, "9876500083", table.Setup(server));
+    OnlinePhone phone(server, "9876500083", "", table.Setup(server));
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(AtHome(phone)) << phone.Output();
     ASSERT_TRUE(phone.Run("until \"" + std::string(kOffer) + "\" 10\n")) << phone.Output();
@@ -260,7 +260,7 @@ TEST(ResumeProbeDevServer, NoForfeitsTheTableOnTheServerAndKeepsTheStoredRecord)
 TEST(ResumeProbeDevServer, AnUnknownTableIsForgottenWithoutAMessage) {
     DevServerProcess server({"--bot-wait", "90"});
     ASSERT_TRUE(server.Running()) << server.Log();
-    OnlinePhone phone(server, "9876500084",
+    OnlinePhone phone(server, "9876500084", "",
                       [](const std::string& dir, const std::string&) { StoreTable(dir, "987654"); });
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.WaitForHome()) << phone.Output();
@@ -272,7 +272,7 @@ TEST(ResumeProbeDevServer, AnUnknownTableIsForgottenWithoutAMessage) {
 TEST(ResumeProbeDevServer, AGuestWithATableStoredOnlyCounts) {
     DevServerProcess server({"--bot-wait", "90"});
     ASSERT_TRUE(server.Running()) << server.Log();
-    OnlinePhone phone(server, "9876500085", [](const std::string& dir, const std::string&) {
+    OnlinePhone phone(server, "9876500085", "", [](const std::string& dir, const std::string&) {
         StoreTable(dir, "1");
         const std::string command =
             "sqlite3 '" + dir + "/prefs.sqlite3' \"DELETE FROM prefs WHERE key='PlayerPersonalDetails'\"";
@@ -292,7 +292,7 @@ TEST(ResumeProbeDevServer, ADroppedProbeAsksAgainButThePlayerIsAskedOnce) {
     DevServerProcess server(kRunningTableServer);
     ASSERT_TRUE(server.Running()) << server.Log();
     RunningTable table;
-    OnlinePhone phone(server, "9876500086", table.Setup(server));
+    OnlinePhone phone(server, "9876500086", "", table.Setup(server));
     ASSERT_TRUE(phone.Seeded());
     CountingLinks counting;
     CountingLinks::Scoped scoped(counting);
@@ -317,7 +317,7 @@ TEST(ResumeProbeDevServer, NoWhileDisconnectedLeavesTheTableOnceReconnected) {
     DevServerProcess server(kRunningTableServer);
     ASSERT_TRUE(server.Running()) << server.Log();
     RunningTable table;
-    OnlinePhone phone(server, "9876500087", table.Setup(server));
+    OnlinePhone phone(server, "9876500087", "", table.Setup(server));
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(AtHome(phone)) << phone.Output();
     ASSERT_TRUE(phone.Run("until \"" + std::string(kOffer) + "\" 10\nwait 0.6\n")) << phone.Output();

@@ -11,7 +11,7 @@ run() {  # data directory, script, log file
   "$ludo" --headless --seed 7 --data-dir "$1" --settings "$data/settings.json" --script "$here/account/$2" 2>"$3" \
     || { cat "$3" >&2; echo "$2 failed"; exit 1; }
 }
-grep -q 'otp sent to 98\*\*\*\*\*\*45: code 739182' "$data/devserver.log" || { echo "no OTP in the server log"; exit 1; }
+grep -q -w 'otp sent to 98\*\*\*\*\*\*45: code 7391' "$data/devserver.log" || { echo "no OTP in the server log"; exit 1; }
 
 sqlite3 "$data/prefs.sqlite3" "DELETE FROM prefs"
 rm -f "$data/credentials"
@@ -28,9 +28,9 @@ run "$second" login_on_second_phone.ludo "$data/second-phone.log"
 curl -sf "$api/__control/users/$id" | grep -q '"deviceId":"first-phone"' && { echo "login not moved"; exit 1; }
 
 for log in "$data/ludo.log" "$data/login-again.log" "$data/second-phone.log"; do
-  if grep -q -e Zq9secret -e 739182 "$log"; then echo "secret in $log"; exit 1; fi
+  if grep -q -w -e Zq9secret -e 7391 "$log"; then echo "secret in $log"; exit 1; fi
 done
 for dir in "$data" "$second"; do
-  if cat "$dir"/prefs.sqlite3* | grep -a -q -e Zq9secret -e 739182; then echo "secret in $dir/prefs"; exit 1; fi
+  if cat "$dir"/prefs.sqlite3* | grep -a -q -w -e Zq9secret -e 7391; then echo "secret in $dir/prefs"; exit 1; fi
   sqlite3 "$dir/prefs.sqlite3" "SELECT value FROM prefs WHERE key='PlayerPersonalDetails'" | grep -q '"mobileNo":"9876512345"'
 done

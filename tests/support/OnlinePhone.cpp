@@ -10,9 +10,11 @@
 namespace testsupport {
 
 OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobile,
-                         const BeforeStart& beforeStart) {
+                         const std::string& extraSettings, const BeforeStart& beforeStart) {
     const std::string settingsFile = dir_.Path() + "/settings.json";
-    std::ofstream(settingsFile) << server.SettingsJson();
+    std::string settings = server.SettingsJson();
+    if (!extraSettings.empty()) settings.insert(settings.size() - 1, "," + extraSettings);
+    std::ofstream(settingsFile) << settings;
     const std::string seed = std::string(LUDO_SOURCE_DIR) + "/tests/scripts/menu_seed.sh '" + dir_.Path() +
                              R"(' '{"mobile":")" + mobile +
                              R"(","mainWallet":"100","winWallet":"0"}' >/dev/null)";

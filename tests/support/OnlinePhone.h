@@ -17,11 +17,12 @@ namespace testsupport {
 // with ₹100, the headless app with its front end, and scenario lines run against it.
 class OnlinePhone {
 public:
-    // Runs between the seeding and the app's start with the data directory and the seeded user id, to
-    // store what a previous run would have left.
+    // extraSettings: more settings members, e.g. R"("httpTimeoutSeconds":2)". beforeStart runs between the
+    // seeding and the app's start with the data directory and the seeded user id, to store what a previous
+    // run would have left.
     using BeforeStart = std::function<void(const std::string& dataDir, const std::string& userId)>;
 
-    OnlinePhone(const DevServerProcess& server, const std::string& mobile,
+    OnlinePhone(const DevServerProcess& server, const std::string& mobile, const std::string& extraSettings = "",
                 const BeforeStart& beforeStart = {});
 
     bool Seeded() const { return seeded_; }

@@ -166,6 +166,19 @@ class Control {
     return { status: true, rule: { host, path, ...rule } };
   }
 
+  // Opens a private room with no creator's socket. Its creator sits at once: the player `userId`,
+  // paying the entry, or a generated stand-in named `name`.
+  privateRoom(fields) {
+    const roomId = fields.text('roomId', { required: true });
+    const players = wholeNumberField(fields, 'players', { min: 2, max: 4 });
+    const userId = fields.text('userId');
+    if (userId && !this.store_.user(userId)) throw new BadRequest('User not found', 404);
+    const match = this.match_.openPrivateTable(roomId, players, userId || null);
+    if (!match) throw new BadRequest('Private room not found', 404);
+    const creator = this.standIns_.seat({ tableId: match.id, userId, name: fields.text('name', { max: 64 }) });
+    return { status: true, tableId: match.id, roomId, players, creator: creator.userId, seated: creator.players };
+  }
+
   register(host) {
     const router = host.app;
     router.use('/__control', (req, res, next) => {
@@ -254,6 +267,7 @@ class Control {
         }),
       };
     });
+    host.post('/__control/private-room', ({ fields }) => this.privateRoom(fields));
     host.get('/__control/tables', () => ({ status: true, tables: this.match_.summary() }));
   }
 }

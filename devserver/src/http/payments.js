@@ -107,11 +107,26 @@ class Payments {
     return outcome.ok ? { status: true, success: '1', msg: 'Amount withdrawal successfuly.' } : { status: false, success: '0', msg: outcome.message };
   }
 
+  // A request repeated with the same order id (a client retrying after a lost reply) gets the first
+  // answer again and is paid once.
   bankWithdraw({ fields }) {
     const user = this.store_.user(fields.text('userId', { required: true }));
+    const orderId = fields.text('orderId', { max: 64 });
+    const key = user && orderId ? `${user.userId}/${orderId}` : null;
+    const seen = key && this.store_.state.bankWithdrawOrders?.[key];
+    if (seen) return seen;
+    const reply = this.bankWithdrawOnce_(user, fields);
+    if (key && reply.success === '1') {
+      this.store_.state.bankWithdrawOrders ??= {};
+      this.store_.state.bankWithdrawOrders[key] = reply;
+      this.store_.changed();
+    }
+    return reply;
+  }
+
+  bankWithdrawOnce_(user, fields) {
     const method = fields.text('paymentType', { required: true });
     const mobile = fields.text('userMobileNo').trim();
-    fields.text('orderId');
     if (method !== 'bank' && method !== 'paytm') return { status: true, success: '3', msg: 'Field "paymentType" must be bank or paytm' };
     if (method === 'paytm' && !MOBILE.test(mobile)) return { status: true, success: '3', msg: 'Please enter valid mobile number' };
     const minimum = method === 'paytm' ? this.config_.minPaytmWithdraw : this.config_.minWithdraw;
@@ -136,7 +151,11 @@ class Payments {
     const user = this.store_.user(params.userId);
     if (!pack || !user || toPaise(params.amount) !== toPaise(pack.CP_AMOUNT)) return Reply.html(page('Payment failed', '<p>The payment link is not valid.</p>'));
     const key = `${user.userId}/${params.order}`;
-    if (!this.store_.state.payments[key]) {
+    const earlier = this.store_.state.payments[key];
+    if (earlier && earlier.cpId !== pack.CP_ID) {
+      return Reply.html(page('Payment failed', '<p>This order number was already used for another package.</p>'));
+    }
+    if (!earlier) {
       const coins = toPaise(pack.CP_COINS);
       this.store_.state.payments[key] = { userId: user.userId, cpId: pack.CP_ID, amount: coins, at: Date.now() };
       this.store_.credit(user, coins);

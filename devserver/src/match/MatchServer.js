@@ -46,6 +46,7 @@ class MatchServer {
     this.botCounter_ = 0;
     this.eventsIn = 0;
     this.recorder = new Recorder();
+    this.joinRequests_ = new Map(); // `${tableId}:${requester socket id}` -> requester user id
   }
 
   attach(httpServer) {
@@ -76,6 +77,7 @@ class MatchServer {
     for (const match of this.tables.values()) match.stop();
     this.tables.clear();
     this.userTable_.clear();
+    this.joinRequests_.clear();
     this.fixedDice_ = [];
     this.refuseUntil_ = 0;
     this.recorder.clear();
@@ -315,6 +317,8 @@ class MatchServer {
     on('getPrivateRoomDetails', (arg) => this.onPrivateRoomDetails_(socket, payload(arg)));
     on('joinPrivateRoom', (arg) => this.onJoinPrivateRoom_(socket, payload(arg)));
     on('getPendingMatches', () => this.onPendingMatches_(socket));
+    on('sendJoinRequest', (arg) => this.onSendJoinRequest_(socket, payload(arg)));
+    on('approveJoinRequest', (arg) => this.onApproveJoinRequest_(socket, payload(arg)));
     on('diceRoll', (arg) => this.onDiceRoll_(socket, payload(arg)));
     on('moveToken', (arg) => this.onMoveToken_(socket, payload(arg)));
     on('sendMessage', (arg) => this.onSendMessage_(socket, payload(arg)));
@@ -434,6 +438,16 @@ class MatchServer {
     };
   }
 
+  // A private waiting table for `players`, priced as the private room `roomId`; null when no such room.
+  openPrivateTable(roomId, players, creator) {
+    const row = this.privateRows_().find((r) => r.roomId === roomId);
+    if (!row || ![2, 3, 4].includes(players)) return null;
+    const spec = this.roomSpec_({ ...row, players }, 'private');
+    const match = this.createMatch_('private', { ...spec, creator }, 'private');
+    match.openWaiting(this.config_.privateWaitSeconds, (m) => m.timeOut());
+    return match;
+  }
+
   onCreatePrivateRoom_(socket, data) {
     const userId = socket.data.userId;
     if (!data || !this.store_.user(userId)) return this.log_.info('ws', 'createPrivateRoom ignored: no identity');
@@ -485,6 +499,44 @@ class MatchServer {
       });
     }
     socket.emit('getPendingMatches', ...rooms);
+  }
+
+  // The socket of a player seated at `match`, or null.
+  seatedSocket_(match, socketId) {
+    const socket = this.io?.sockets.sockets.get(socketId);
+    return socket && socket.data.userId && match.indexOf(socket.data.userId) >= 0 ? socket : null;
+  }
+
+  // A player asks a seated player of an open private table to let them in: relayed to that player only.
+  onSendJoinRequest_(socket, data) {
+    const user = this.store_.user(socket.data.userId);
+    const refuse = (why) => this.log_.info('ws', `sendJoinRequest refused for socket=${socket.id}: ${why}`);
+    if (!data || !user || text(data.senderUserId) !== user.userId) return refuse('sender does not match the identity');
+    if (text(data.senderSocketId) !== socket.id) return refuse('sender socket does not match');
+    const tableId = text(data.tableIdTOJoin);
+    const match = this.privateMatch_(tableId);
+    if (!match || match.freeSeats() <= 0) return refuse('no open private table');
+    if (match.indexOf(user.userId) >= 0) return refuse('the sender already sits there');
+    const receiver = this.seatedSocket_(match, text(data.receiverSocketId));
+    if (!receiver) return refuse('the receiver does not sit at that table');
+    this.joinRequests_.set(`${tableId}:${socket.id}`, user.userId);
+    receiver.emit('receiveJoinRequest', { tableIdTOJoin: Number(tableId), senderUserName: user.name, senderSocketId: socket.id });
+  }
+
+  // A seated player lets a requester in: the requester alone hears of it, once per request.
+  onApproveJoinRequest_(socket, data) {
+    const refuse = (why) => this.log_.info('ws', `approveJoinRequest refused for socket=${socket.id}: ${why}`);
+    const tableId = text(data?.tableIdTOJoin).split('.')[0];
+    const match = this.privateMatch_(tableId);
+    if (!match || !this.seatedSocket_(match, socket.id)) return refuse('the approver does not sit at that table');
+    const key = `${tableId}:${text(data.senderSocketId)}`;
+    const requester = this.io.sockets.sockets.get(text(data.senderSocketId));
+    if (!this.joinRequests_.has(key) || !requester || requester.data.userId !== this.joinRequests_.get(key)) {
+      return refuse('no such pending request');
+    }
+    this.joinRequests_.delete(key);
+    if (match.freeSeats() <= 0) return refuse('the table is full');
+    requester.emit('approveJoinRequest', { tableId });
   }
 
   tableFor_(socket, data, event) {

@@ -99,6 +99,7 @@ function freshState(now = Date.now()) {
     games: [], // finished-match records per player
     withdrawals: [],
     payments: {}, // orderId -> { userId, amount, cpId, paid }
+    bankWithdrawOrders: {}, // userId/orderId -> the reply of the accepted bank withdrawal
     support: [],
     images: {}, // name -> base64 PNG
   };

@@ -1,6 +1,7 @@
 #include "account/templates/RegistrationScreenTemplate.h"
 
 #include "account/RegistrationManager.h"
+#include "account/templates/ForgotPasswordPageTemplate.h"
 #include "account/templates/LoginPageTemplate.h"
 #include "account/templates/MobilePageTemplate.h"
 #include "account/templates/OtpPageTemplate.h"
@@ -31,11 +32,7 @@ engine::Template RegistrationScreenTemplate::Make() {
                                                        {.headline = "Change mobile number",
                                                         .subline = "We will send a new OTP to this number",
                                                         .submit = "SEND OTP"}));
-            set(ForgotPassword,
-                MobilePageTemplate::Make(ForgotPassword, "Emailid",
-                                         {.headline = "Forgot password",
-                                          .subline = "Enter the mobile number you signed up with",
-                                          .submit = "SEND OTP"}));
+            set(ForgotPassword, ForgotPasswordPageTemplate::Make());
             set(EnterMobileScreen, MobilePageTemplate::Make(EnterMobileScreen, "Mobile",
                                                             {.headline = "Your mobile number",
                                                              .subline = "We need it to verify your account",

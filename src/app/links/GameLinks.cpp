@@ -1,6 +1,7 @@
 #include "app/links/GameLinks.h"
 
 #include "app/links/LiveBoardLinks.h"
+#include "app/links/LiveFriendsLinks.h"
 #include "app/links/LiveInGameLinks.h"
 #include "app/links/LiveManagerLinks.h"
 #include "app/links/LiveMatchEndLinks.h"
@@ -30,5 +31,6 @@ void GameLinks::Install() {
     InstallOnce<LiveMatchSyncLinks>();
     InstallOnce<LiveSocketLinks>();
     InstallOnce<LiveWaitingRoomLinks>();
+    InstallOnce<LiveFriendsLinks>();
     InstallOnce<LiveResumeProbeLinks>();
 }

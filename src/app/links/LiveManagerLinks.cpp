@@ -3,10 +3,13 @@
 #include "account/RegistrationManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "match/board/InGameManager.h"
+#include "match/friends/PlayWithFriendsModeManager.h"
 #include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 #include "menu/MainMenuController.h"
 #include "menu/tournament/TournamentManager.h"
+#include "wallet/PayoutManagementScript.h"
+#include "wallet/WalletManager.h"
 
 // Each body reaches its target through the class's `instance`.
 
@@ -77,6 +80,11 @@ void LiveManagerLinks::MatchClientResumeGame() {
     if (SocketController::instance) SocketController::instance->OnResumeGame();
 }
 
+bool LiveManagerLinks::PlayWithFriendsModeManagerOnClickOnBackKey() {
+    if (!PlayWithFriendsModeManager::instance) return false;
+    PlayWithFriendsModeManager::instance->OnClickOnBackKey();
+    return true;
+}
 bool LiveManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens() {
     if (!RegistrationManager::instance) return false;
     RegistrationManager::instance->OnClickOnBackButtonForRegistrationScreens();
@@ -86,4 +94,12 @@ bool LiveManagerLinks::TournamentManagerOnClickOnBackButton() {
     if (!TournamentManager::instance) return false;
     TournamentManager::instance->OnClickOnBackButton();
     return true;
+}
+bool LiveManagerLinks::PayoutWalletScreenActive() {
+    const PayoutManagementScript* hub = PayoutManagementScript::instance;
+    const engine::Node* panel = hub ? hub->walletScreen.Get() : nullptr;
+    return panel && panel->ActiveInHierarchy();
+}
+void LiveManagerLinks::WalletManagerOnClickOnBack() {
+    if (WalletManager::instance) WalletManager::instance->OnClickOnBack();
 }

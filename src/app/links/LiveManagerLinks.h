@@ -27,6 +27,9 @@ public:
     void InGameManagerLoadMainMenu(MainMenuScreens screen) override;
     void InGameManagerStopGame() override;
     void MatchClientResumeGame() override;
+    bool PlayWithFriendsModeManagerOnClickOnBackKey() override;
     bool RegistrationManagerOnClickOnBackButtonForRegistrationScreens() override;
     bool TournamentManagerOnClickOnBackButton() override;
+    bool PayoutWalletScreenActive() override;
+    void WalletManagerOnClickOnBack() override;
 };

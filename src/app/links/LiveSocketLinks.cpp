@@ -1,9 +1,12 @@
 #include "app/links/LiveSocketLinks.h"
 
+#include "core/ManagerLinks.h"
 #include "core/net/WebServices.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/ui/Text.h"
 #include "match/board/InGameManager.h"
+#include "match/friends/PlayWithFriendsModeManager.h"
+#include "match/net/SocketController.h"
 #include "match/ui/InGameUiManager.h"
 
 // The bodies reach their targets through `instance`.
@@ -30,6 +33,19 @@ void LiveSocketLinks::ClearOpenRoomsListRequest() {
 bool LiveSocketLinks::IsFourPlayerChoice() { return State() && State()->noplayer; }
 void LiveSocketLinks::SetPlayWithFriendNotification() {
     if (State()) State()->playwithfrindnotification = true;
+}
+bool LiveSocketLinks::IsPlayWithFriendNotification() { return State() && State()->playwithfrindnotification; }
+void LiveSocketLinks::ClearPlayWithFriendNotification() {
+    if (State()) State()->playwithfrindnotification = false;
+}
+std::string LiveSocketLinks::OwnUserName() {
+    return State() ? State()->GetPlayerPersonalDetails().userName : "";
+}
+bool LiveSocketLinks::IsJoinRequestFromSearch() { return State() && State()->joinrequiestfromsearch; }
+void LiveSocketLinks::SetRejoinRoomPending(const std::string& tableId) {
+    if (!State()) return;
+    State()->rejoinroompending = true;
+    State()->rejoinroomtable_id = tableId;
 }
 bool LiveSocketLinks::IsInternetAvailable() {
     return WebServices::instance && WebServices::instance->IsInternetAvailable();
@@ -85,4 +101,25 @@ void LiveSocketLinks::ShowMessage(const std::string& text, std::function<void()>
                                   std::function<void()> onNo, const std::string& yesText,
                                   const std::string& noText) {
     if (Screens()) Screens()->ShowMessage(text, std::move(onYes), std::move(onNo), yesText, noText);
+}
+
+void LiveSocketLinks::ShowPendingScreen() {
+    if (Screens()) Screens()->ShowScreen(InGameScreens::pending);
+}
+void LiveSocketLinks::ClosePendingScreen() {
+    if (Screens()) Screens()->DestroyOldScreen(InGameScreens::pending);
+}
+void LiveSocketLinks::ShowJoinRequest(const std::string& text, std::function<void()> onAccept) {
+    if (Screens())
+        Screens()->Show_JoinRequest_Message(text, std::move(onAccept), nullptr, "Accept", "Reject");
+    else ManagerLinks::Current().MenuShowMessage(text, std::move(onAccept), nullptr, "Accept", "Reject");
+}
+
+void LiveSocketLinks::OnRoomDataFound(const std::string& data) {
+    if (PlayWithFriendsModeManager::instance) PlayWithFriendsModeManager::instance->OnRoomDataFound(data);
+}
+void LiveSocketLinks::RequestRoomDetails(const std::string& tableId) {
+    if (PlayWithFriendsModeManager::instance)
+        PlayWithFriendsModeManager::instance->RequestRoomDetails(tableId);
+    else if (SocketController::instance) SocketController::instance->GetRoomDetails(tableId);
 }

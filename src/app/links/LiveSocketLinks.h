@@ -14,6 +14,11 @@ public:
     void ClearOpenRoomsListRequest() override;
     bool IsFourPlayerChoice() override;
     void SetPlayWithFriendNotification() override;
+    bool IsPlayWithFriendNotification() override;
+    void ClearPlayWithFriendNotification() override;
+    std::string OwnUserName() override;
+    bool IsJoinRequestFromSearch() override;
+    void SetRejoinRoomPending(const std::string& tableId) override;
     bool IsInternetAvailable() override;
     bool MatchAlive() override;
     void OnPlayerDataFound(const std::string& data) override;
@@ -33,4 +38,9 @@ public:
     void ShowMessage(const std::string& text, std::function<void()> onOk, const std::string& okText) override;
     void ShowMessage(const std::string& text, std::function<void()> onYes, std::function<void()> onNo,
                      const std::string& yesText, const std::string& noText) override;
+    void ShowPendingScreen() override;
+    void ClosePendingScreen() override;
+    void ShowJoinRequest(const std::string& text, std::function<void()> onAccept) override;
+    void OnRoomDataFound(const std::string& data) override;
+    void RequestRoomDetails(const std::string& tableId) override;
 };

@@ -80,6 +80,7 @@ void GameConstant::Configure(const engine::Settings& settings) {
     BASE_URL_img = settings.GetString("imageBaseUrl");
     PAYMENT_BASE_URL = secondPayment + "/PhpApis/index.php";
     PAYTM_PAYMENT_URL = secondPayment + "/PhpApis/Register/pay/";
+    UPI_PAYMENT_URL = payment + "/index.php/Register/payupi/";
 
     for (int i = 0; i < kRequestTypeCount; ++i) {
         const Endpoint& e = kEndpoints[i];

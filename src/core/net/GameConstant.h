@@ -50,6 +50,7 @@ public:
     static inline std::string BASE_URL_img;
     static inline std::string PAYMENT_BASE_URL;
     static inline std::string PAYTM_PAYMENT_URL;
+    static inline std::string UPI_PAYMENT_URL;  // the payment host's UPI page, opened in the browser
     // Entry i is the full address of RequestType i.
     static inline std::array<std::string, kRequestTypeCount> GAME_URLS;
 

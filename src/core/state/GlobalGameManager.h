@@ -62,6 +62,7 @@ public:
     std::vector<engine::SpriteRef> tokenType1, tokenType2, tokenType3, tokenType4;
     std::vector<std::string> playersName;
     std::string rejoinroomtable_id;
+    bool rejoinroompending = false;  // an approval came for a request from the waiting room
     bool joinrequiestfromsearch = false;
     bool join_create_match_menu = false;
     bool loginviaclick = false;

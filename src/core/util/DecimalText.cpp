@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +31,16 @@ std::optional<double> DecimalText::ParseAmount(std::string_view text) {
         std::fabs(value) > kMaxAmount)
         return std::nullopt;
     return value;
+}
+
+std::string DecimalText::PaiseText(int64_t paise) {
+    const bool negative = paise < 0;
+    // Two's complement: the magnitude of INT64_MIN fits only unsigned.
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(paise) : static_cast<uint64_t>(paise);
+    std::string out = (negative ? "-" : "") + std::to_string(magnitude / 100);
+    const uint64_t cents = magnitude % 100;
+    if (cents != 0) out += (cents < 10 ? ".0" : ".") + std::to_string(cents);
+    return out;
 }
 
 std::string DecimalText::TwoDecimals(double value) {

@@ -31,6 +31,9 @@ public:
     // A decimal amount in whole paise, exactly: digits with at most two decimals (more only when they
     // are zeros), surrounding spaces allowed. None for anything else, negative amounts included.
     static std::optional<int64_t> ParsePaise(std::string_view text);
+    // Paise in their normal text, as amounts are sent on: whole rupees without decimals ("100"), else
+    // two decimals ("100.50").
+    static std::string PaiseText(int64_t paise);
 
 private:
     // The text without surrounding spaces and a leading "+"; false when nothing or a second sign is left.

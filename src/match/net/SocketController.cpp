@@ -2,8 +2,12 @@
 
 #include "core/net/GameConstant.h"
 #include "engine/app/Application.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Logger.h"
 #include "engine/scene/Scene.h"
+#include "match/friends/Join_request_msg_data.h"
+#include "match/friends/TableId.h"
+#include "match/friends/onapporuve_success.h"
 #include "match/net/DiceRequest.h"
 #include "match/net/MatchPayloads.h"
 #include "match/net/ReconnectData.h"
@@ -71,6 +75,10 @@ void SocketController::Update() {
 void SocketController::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    // A request left standing would take the next template's open-rooms reply for itself.
+    SocketLinks& links = SocketLinks::Current();
+    links.ClearOpenRoomsListRequest();
+    links.ClearPlayWithFriendNotification();
     // Closed while it is no longer current, so its disconnect feeds nothing.
     if (std::unique_ptr<engine::SocketIoClient> client = std::move(socketManager)) client->Close();
 }
@@ -120,12 +128,9 @@ void SocketController::RegisterHandlers(engine::SocketIoClient& client) {
     on("reconnect", [this](const nlohmann::json&) { connect_send_userid_emit(); });
     for (const auto& [event, kind] : kQueuedEvents)
         on(event, [this, kind = kind](const nlohmann::json& args) { Enqueue(kind, args); });
-    on("getPendingMatches",
-       [](const nlohmann::json& args) { SocketLinks::Current().OnPendingMatches(args); });
-    on("receiveJoinRequest",
-       [](const nlohmann::json& args) { SocketLinks::Current().OnReceiveJoinRequest(args); });
-    on("approveJoinRequest",
-       [](const nlohmann::json& args) { SocketLinks::Current().OnApproveJoinRequest(args); });
+    on("getPendingMatches", [this](const nlohmann::json& args) { getpendingmatches_responce_on(args); });
+    on("receiveJoinRequest", [this](const nlohmann::json& args) { OnreceiveJoinRequest(args); });
+    on("approveJoinRequest", [this](const nlohmann::json& args) { OnapproveJoinRequest(args); });
     on("roomRoundWaiting", [this](const nlohmann::json& args) { OnRoundClock(args); });
 }
 
@@ -321,6 +326,78 @@ void SocketController::getPendingMatches_send_emit_from_playwithfriend() {
     links.SetPlayWithFriendNotification();
     socketRequest.push_back(
         SocketRequest::Json("getPendingMatches", nlohmann::ordered_json{{"userId", links.OwnUserId()}}));
+}
+
+void SocketController::getpendingmatches_responce_on(const nlohmann::json& args) {
+    SocketLinks& links = SocketLinks::Current();
+    pendingprivatematchplayers = pending_private_room_data::ReadAll(args, App().Log());
+    if (!links.IsPlayWithFriendNotification()) {
+        links.ShowPendingScreen();
+        links.ClearOpenRoomsListRequest();
+        return;
+    }
+    links.ClearPlayWithFriendNotification();
+    // The waiting room's requests go to players of the table this player already sits at, so they are
+    // built for the log only.
+    const auto ownTable = TableId::Parse(links.GetMatchDetails().tableId);
+    for (const auto& room : pendingprivatematchplayers) {
+        if (room.tableId != ownTable) continue;
+        for (const auto& player : room.players1) {
+            const auto request = sendjoinRequest_data::For(room.tableId, links.OwnUserId(),
+                                                           links.OwnUserName(), socket_id, player.socketId);
+            App().Log().Info("join request built: " + engine::JsonText::Dump(request.ToJson()));
+        }
+    }
+}
+
+bool SocketController::FriendsTableOpen() const {
+    return SocketLinks::Current().GetMatchDetails().gameMode == GameMode::PlAY_WITH_FRIENDS &&
+           socketState != SocketState::Game_Running;
+}
+
+void SocketController::OnreceiveJoinRequest(const nlohmann::json& args) {
+    const std::string text = engine::JsonText::Dump(args);
+    App().Log().Info("OnreceiveJoinRequest = " + text + " at " + std::to_string(App().Time().Time()));
+    const auto request = Join_request_msg_data::Read(args);
+    // Only a request for the table this player sits at, before its match runs, may ask for an answer.
+    if (!request || !FriendsTableOpen() || TableId::Parse(TABLE_ID) != request->tableIdTOJoin) {
+        App().Log().Info("join request not for this table ignored");
+        return;
+    }
+    const apporuve_Join_data approval{TableId::Text(request->tableIdTOJoin), request->senderSocketId};
+    SocketLinks::Current().ShowJoinRequest(request->senderUserName + " want to join your table",
+                                           [self = engine::Ref<SocketController>(this), approval] {
+                                               if (self) self->approveJoinRequest_emit(approval);
+                                           });
+}
+
+void SocketController::OnapproveJoinRequest(const nlohmann::json& args) {
+    const std::string text = engine::JsonText::Dump(args);
+    App().Log().Info("OnapproveJoinRequest = " + text + " at " + std::to_string(App().Time().Time()));
+    const auto approval = onapporuve_success::Read(args);
+    // An approval nobody here asked for must not take the player anywhere.
+    if (!approval || !FriendsTableOpen() || !requestedTables_.contains(approval->tableId)) {
+        App().Log().Info("approval of a table not asked for ignored");
+        return;
+    }
+    SocketLinks& links = SocketLinks::Current();
+    const std::string tableId = TableId::Text(approval->tableId);
+    if (links.IsJoinRequestFromSearch()) {
+        links.SetRejoinRoomPending(tableId);
+        links.LoadLudoMenu();
+        return;
+    }
+    links.ClosePendingScreen();
+    links.RequestRoomDetails(tableId);
+}
+
+void SocketController::Send_joinRequiest_to_join(const sendjoinRequest_data& request) {
+    requestedTables_.insert(request.tableIdTOJoin);
+    socketRequest.push_back(SocketRequest::Json("sendJoinRequest", request));
+}
+
+void SocketController::approveJoinRequest_emit(const apporuve_Join_data& approval) {
+    socketRequest.push_back(SocketRequest::Json("approveJoinRequest", approval));
 }
 
 void SocketController::LeaveTable() { socketRequest.push_back(SocketRequest::Plain(kLeaveTable, "")); }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/net/SocketIoClient.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Task.h"
+#include "match/friends/apporuve_Join_data.h"
+#include "match/friends/pending_private_room_data.h"
+#include "match/friends/sendjoinRequest_data.h"
 #include "match/net/SocketRequest.h"
 #include "match/net/SocketResponse.h"
 #include "match/net/SocketState.h"
@@ -39,7 +43,7 @@ public:
     std::deque<SocketRequest> socketRequest;    // oldest first
     std::string TABLE_ID;
     SocketState socketState = SocketState::NULL_;
-    std::vector<nlohmann::json> pendingprivatematchplayers;  // the open private rooms last listed
+    std::vector<pending_private_room_data> pendingprivatematchplayers;  // the open private rooms last listed
     std::string socket_id;
     bool isPreocedureRunning = false;
 
@@ -61,6 +65,12 @@ public:
     void GetRoomDetails(const std::string& roomId);
     void getPendingMatches_send_emit();
     void getPendingMatches_send_emit_from_playwithfriend();
+    // Handled as they arrive, with the event's argument list.
+    void getpendingmatches_responce_on(const nlohmann::json& args);
+    void OnreceiveJoinRequest(const nlohmann::json& args);
+    void OnapproveJoinRequest(const nlohmann::json& args);
+    void Send_joinRequiest_to_join(const sendjoinRequest_data& request);
+    void approveJoinRequest_emit(const apporuve_Join_data& approval);
     void LeaveTable();
     // Emits a "leftFromTable" still waiting in the queue at once, ahead of what was queued before it.
     void SendQueuedLeaveTable();
@@ -87,6 +97,9 @@ private:
     void ShowReconnectFailed();
     void StopTimers();
     engine::Task WaitForReconnect();
+    // Join requests and approvals count only in friends mode before the match runs.
+    bool FriendsTableOpen() const;
 
     engine::CoroutineId reconnectProcedure_ = 0;
+    std::set<int64_t> requestedTables_;  // tables this client asked to join
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/LinkSlot.h"
@@ -27,6 +26,12 @@ public:
     virtual void ClearOpenRoomsListRequest() {}
     virtual bool IsFourPlayerChoice() { return false; }  // noplayer
     virtual void SetPlayWithFriendNotification() {}      // playwithfrindnotification = true
+    virtual bool IsPlayWithFriendNotification() { return false; }
+    virtual void ClearPlayWithFriendNotification() {}
+    virtual std::string OwnUserName() { return {}; }
+    virtual bool IsJoinRequestFromSearch() { return false; }  // joinrequiestfromsearch
+    // rejoinroompending = true, rejoinroomtable_id = tableId
+    virtual void SetRejoinRoomPending(const std::string& /*tableId*/) {}
     virtual bool IsInternetAvailable() { return false; }
 
     // InGameManager (the online handlers get the event's argument list as JSON text)
@@ -53,11 +58,13 @@ public:
                              std::function<void()> /*onNo*/, const std::string& /*yesText*/,
                              const std::string& /*noText*/) {}
 
-    // PlayWithFriendsModeManager.OnRoomDataFound, the open-rooms list's "getPendingMatches" handler and
-    // the join-request pop-up's "receiveJoinRequest" and "approveJoinRequest" handlers (the event's
-    // argument list): no live bodies until those screens exist.
+    // The open-rooms list and the join-request pop-up: in-game while the template lives, else the
+    // menu's two-button pop-up. "Reject" only closes it.
+    virtual void ShowPendingScreen() {}
+    virtual void ClosePendingScreen() {}
+    virtual void ShowJoinRequest(const std::string& /*text*/, std::function<void()> /*onAccept*/) {}
+
+    // PlayWithFriendsModeManager (the event's argument list as JSON text)
     virtual void OnRoomDataFound(const std::string& /*data*/) {}
-    virtual void OnPendingMatches(const nlohmann::json& /*args*/) {}
-    virtual void OnReceiveJoinRequest(const nlohmann::json& /*args*/) {}
-    virtual void OnApproveJoinRequest(const nlohmann::json& /*args*/) {}
+    virtual void RequestRoomDetails(const std::string& /*tableId*/) {}
 };

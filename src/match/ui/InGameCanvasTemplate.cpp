@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "match/friends/PendingPlayersTemplate.h"
+#include "match/friends/PlayWithFriendsTemplate.h"
 #include "match/results/WinningScreenTemplate.h"
 #include "match/ui/ChatScreenTemplate.h"
 #include "match/ui/FlyingGift.h"
@@ -115,6 +117,8 @@ void SetScreens(InGameUiManager& ui) {
     set(InGameScreens::Message, MessageScreenTemplate::Make(ScreenCategory::InGame));
     set(InGameScreens::Gift, GiftScreenTemplate::Make());
     set(InGameScreens::Chat, ChatScreenTemplate::Make());
+    set(InGameScreens::pending, PendingPlayersTemplate::Make());
+    set(InGameScreens::PlayWithFriends, PlayWithFriendsTemplate::Make());
     set(InGameScreens::Settings, SetingsInGameTemplate::Make());
 }
 

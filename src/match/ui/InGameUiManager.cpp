@@ -278,12 +278,14 @@ bool InGameUiManager::CanClickOnToken() const {
 
 void InGameUiManager::ShowMessage(const std::string& messageToShow, std::function<void()> callBackMethod,
                                   const std::string& okButtonText) {
+    DestroyOldScreen(InGameScreens::LoadingScreen);
     ShowScreen(InGameScreens::Message, {true, messageToShow, std::move(callBackMethod), okButtonText});
 }
 
 void InGameUiManager::ShowMessage(const std::string& messageToShow, std::function<void()> onClickOnYes,
                                   std::function<void()> onClickOnNo, const std::string& yesButtonText,
                                   const std::string& noButtontext) {
+    DestroyOldScreen(InGameScreens::LoadingScreen);
     ShowScreen(InGameScreens::Message, {false, messageToShow, std::move(onClickOnYes), std::move(onClickOnNo),
                                         yesButtonText, noButtontext});
 }
@@ -293,6 +295,7 @@ void InGameUiManager::Show_JoinRequest_Message(const std::string& messageToShow,
                                                std::function<void()> onClickOnNo,
                                                const std::string& yesButtonText,
                                                const std::string& noButtontext) {
+    DestroyOldScreen(InGameScreens::LoadingScreen);
     ShowScreen(InGameScreens::JoinRequest_msg, {false, messageToShow, std::move(onClickOnYes),
                                                 std::move(onClickOnNo), yesButtonText, noButtontext});
 }

@@ -71,6 +71,8 @@ public:
     // click plays, the lock is set and the tap is theirs.
     bool TakeLockedTap();
 
+    // The pop-ups close the loading screen first: above them, it would hide their buttons from the
+    // finger and the back key.
     void ShowMessage(const std::string& messageToShow, std::function<void()> callBackMethod,
                      const std::string& okButtonText);
     void ShowMessage(const std::string& messageToShow, std::function<void()> onClickOnYes,

@@ -117,14 +117,15 @@ void BuildModeCards(engine::Node& root, MenuHandller& home) {
         const char* event;
         unsigned colour;
         float x;
-    } pills[] = {{"Friends", "Friends", "play_with_friends2", 0x8e44ad, -224},
-                 {"Quick", "Quick", "quick_play", 0x00a3a3, 0},
-                 {"Timer", "Timer", "timer_game2", 0xd35400, 224}};
+    } pills[] = {{"Friends", "Friends", "play_with_friends2", 0x8e44ad, -252},
+                 {"Request", "Open rooms", "Request", 0x2e86c1, -84},
+                 {"Quick", "Quick", "quick_play", 0x00a3a3, 84},
+                 {"Timer", "Timer", "timer_game2", 0xd35400, 252}};
     for (const auto& p : pills) {
-        auto pill = ModeCard(root, p.name, {208, 92}, {p.x, -370}, Color::FromHex(p.colour), p.event, home);
+        auto pill = ModeCard(root, p.name, {156, 92}, {p.x, -370}, Color::FromHex(p.colour), p.event, home);
         UiBuilder::Child(pill, "Text")
-            .Stretch()
-            .Label(p.caption, 32, Color::White(), TextAlign::Center, true);
+            .Stretch(6, 0, 6, 0)
+            .Label(p.caption, 28, Color::White(), TextAlign::Center, true);
     }
 }
 

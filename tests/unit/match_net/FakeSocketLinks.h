@@ -18,6 +18,8 @@ struct FakeSocketLinks : SocketLinks {
     std::string userId = "u1";
     bool previousTable = false;
     bool openRoomsRequested = false;
+    bool friendNotification = false;
+    bool joinRequestFromSearch = false;
     bool online = true;
     std::vector<std::string> calls;
     std::vector<double> callTimes;  // application time of each call, when `now` is set
@@ -62,4 +64,15 @@ struct FakeSocketLinks : SocketLinks {
         popUps.push_back({text + " [" + yesText + "/" + noText + "]", std::move(onYes), std::move(onNo)});
     }
     void OnRoomDataFound(const std::string& data) override { Record("OnRoomData:" + data); }
+    bool IsPlayWithFriendNotification() override { return friendNotification; }
+    void ClearPlayWithFriendNotification() override { friendNotification = false; }
+    std::string OwnUserName() override { return "Asha"; }
+    bool IsJoinRequestFromSearch() override { return joinRequestFromSearch; }
+    void SetRejoinRoomPending(const std::string& tableId) override { Record("RejoinRoomPending:" + tableId); }
+    void ShowPendingScreen() override { Record("ShowPending"); }
+    void ClosePendingScreen() override { Record("ClosePending"); }
+    void ShowJoinRequest(const std::string& text, std::function<void()> onAccept) override {
+        popUps.push_back({text + " [Accept/Reject]", std::move(onAccept), nullptr});
+    }
+    void RequestRoomDetails(const std::string& tableId) override { Record("RequestRoomDetails:" + tableId); }
 };

@@ -327,6 +327,7 @@ TEST_F(HudStartTest, BoardCoverGoesAfterItsWaitAndDoesNotComeBack) {
 
 TEST_F(HudStartTest, ScreenWithoutATemplateIsLoggedAndNotShown) {
     Frames(1);
+    ui.screens[static_cast<size_t>(InGameScreens::pending)] = {};
     ui.ShowScreen(InGameScreens::pending);
     EXPECT_TRUE(Screens(ScreenLayers::Layer3).empty());
     EXPECT_TRUE(log.Contains("no template for in-game screen pending"));

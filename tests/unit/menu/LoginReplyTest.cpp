@@ -28,6 +28,28 @@ TEST(LoginReply, RefusalReasonComesFromResponseWheneverTheTextHoldsTheWord) {
     }
 }
 
+TEST(LoginReply, TheWalletPanelCopiesNoPictureAndTakesTheAvailableBalanceAsCoins) {
+    PlayerPersonalDetails player;
+    player.imageUrl = "http://old/picture.png";
+    player.totalWin = 9;
+    player.mobileNo = "9000000001";
+    LoginReply(R"({"status":true,"result":{"kycStatus":"Verified","mainWallet":"120","winWallet":"99.9",)"
+               R"("availableBalance":"219.9","mobile":"","totalWin":3,"userProfile":"x.png"}})")
+        .CopyWalletPanelFields(player);
+    EXPECT_TRUE(player.isKycApproved);
+    EXPECT_EQ(player.mainWallet, "120");
+    EXPECT_EQ(player.winWallet, "99.9");
+    EXPECT_EQ(player.coins, "219.9");
+    EXPECT_EQ(player.mobileNo, "9000000001") << "an empty number is not copied";
+    EXPECT_EQ(player.imageUrl, "http://old/picture.png");
+    EXPECT_EQ(player.totalWin, 9);
+
+    LoginReply(R"({"status":true,"result":{"availableBalance":""}})").CopyWalletPanelFields(player);
+    EXPECT_EQ(player.coins, "0");
+    EXPECT_EQ(player.winWallet, "000");
+    EXPECT_TRUE(player.isKycApproved) << "no KYC state: kept";
+}
+
 TEST(LoginReply, OnlyTheLiteralTrueAccepts) {
     for (const char* text : {R"({"status":"true"})", R"({"status":1})", R"([true])", "not json", ""})
         EXPECT_FALSE(LoginReply(text).Accepted()) << text;

@@ -47,11 +47,21 @@ void LoginReply::CopyCommonFields(PlayerPersonalDetails& record) const {
 
 std::string LoginReply::PictureAddress() const { return Field("userProfile").value_or(kNoAmount); }
 
-void LoginReply::CopyLoginPageFields(PlayerPersonalDetails& record) const {
+void LoginReply::CopyKycState(PlayerPersonalDetails& record) const {
     if (auto kyc = ServerReply::NotNull(reply_.Object("result"), "kycStatus"))
         record.isKycApproved = kyc->find("Verified") != std::string::npos;
+}
+
+void LoginReply::CopyLoginPageFields(PlayerPersonalDetails& record) const {
+    CopyKycState(record);
     CopyCommonFields(record);
     record.imageUrl = PictureAddress();
+}
+
+void LoginReply::CopyWalletPanelFields(PlayerPersonalDetails& record) const {
+    CopyKycState(record);
+    CopyCommonFields(record);
+    record.coins = Field("availableBalance").value_or("0");
 }
 
 void LoginReply::CopyRefreshFields(PlayerPersonalDetails& record) const {

@@ -30,6 +30,9 @@ public:
     void CopyLoginPageFields(PlayerPersonalDetails& record) const;
     // "userProfile", or "000" when absent.
     std::string PictureAddress() const;
+    // The wallet panel's copy: the Login page's without the picture, and `coins` set to
+    // "availableBalance", or "0" when that is missing or empty.
+    void CopyWalletPanelFields(PlayerPersonalDetails& record) const;
     // The device move's smaller copy: no KYC state, picture, counts or spin date.
     void CopyDeviceMoveFields(PlayerPersonalDetails& record) const;
 
@@ -43,6 +46,7 @@ public:
 private:
     std::optional<std::string> Field(std::string_view key) const;
     void CopyCommonFields(PlayerPersonalDetails& record) const;
+    void CopyKycState(PlayerPersonalDetails& record) const;
 
     std::string text_;
     ServerReply reply_;
