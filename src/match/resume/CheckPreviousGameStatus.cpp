@@ -102,8 +102,7 @@ void CheckPreviousGameStatus::OnUserReconnectMsg(const nlohmann::json& args) {
         return;
     }
     isSettled_ = true;
-    if (GlobalGameManager::instance) GlobalGameManager::instance->GetMatchDetails().tableId.clear();
-    DistroyObject();
+    DistroyObject();  // forgets the table in memory
 }
 
 void CheckPreviousGameStatus::OnPreviousMatchDataFound() {
