@@ -222,3 +222,40 @@ test('every hook refuses a peer that is not loopback', async (t) => {
   }
   assert.equal(Object.keys(ctx.server.store.state.users).length, 0, 'no refused hook took effect');
 });
+
+test('played games and support messages for the leaderboard, history and support screens', async (t) => {
+  const ctx = await startServer();
+  t.after(() => ctx.server.stop());
+  const asha = await makeUser(ctx, '9200000011', { name: 'Asha' });
+  const ravi = await makeUser(ctx, '9200000012', { name: 'Ravi' });
+  const games = [
+    { userId: asha.userId, isWin: 'Win', amount: '18', bet: '10', agoSeconds: 2 * 3600, tableId: 501 },
+    { userId: ravi.userId, isWin: 'Win', amount: '36.5', bet: '20', agoSeconds: 3 * 86400 },
+    { userId: asha.userId, isWin: 'Win', amount: '90', bet: '50', agoSeconds: 20 * 86400 },
+    { userId: asha.userId, isWin: 'Loss', amount: '10', bet: '10', agoSeconds: 3600, gameType: 'Quick' },
+  ];
+  for (const g of games) assert.equal((await ctx.api('/__control/games', g)).status, true);
+
+  const board = async (duration) => (await ctx.api(`/leaderboard?duration=${duration}`, undefined, { method: 'GET' })).data
+    .map((e) => [e.user_name, e.winWallet]);
+  assert.deepEqual(await board('day'), [['Asha', 18]], 'a loss wins nothing');
+  assert.deepEqual(await board('week'), [['Ravi', 36.5], ['Asha', 18]]);
+  assert.deepEqual(await board('month'), [['Asha', 108], ['Ravi', 36.5]]);
+
+  const history = (await ctx.api('/getGameHistory', { userId: asha.userId })).result;
+  assert.deepEqual(history.map((g) => [g.isWin, g.winOrLossAmount, g.betValue, g.gameType]),
+    [['Win', 18, 10, 'Classic'], ['Win', 90, 50, 'Classic'], ['Loss', 10, 10, 'Quick']]);
+  assert.equal(history[0].tableId, 501);
+  assert.match(history[0].dateAndTime, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$/);
+
+  for (const bad of [{ userId: asha.userId, isWin: 'Draw', amount: '1' }, { userId: asha.userId, isWin: 'Win' }, { userId: '999999', isWin: 'Win', amount: '1' }]) {
+    const reply = await ctx.api('/__control/games', bad);
+    assert.equal(reply.status, false, JSON.stringify(bad));
+  }
+
+  const text = 'खेल में दिक्कत है, मदद करें';
+  assert.equal((await ctx.api('/support', { userId: asha.userId, title: ' ', message: text })).success, '2');
+  await ctx.api('/support', { userId: ravi.userId, title: ' ', message: 'short' });
+  const stored = (await ctx.api(`/__control/support?userId=${asha.userId}`, undefined, { method: 'GET' })).support;
+  assert.deepEqual(stored.map((m) => [m.title, m.message]), [[' ', text]]);
+});

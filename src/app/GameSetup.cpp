@@ -40,6 +40,7 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("gamePortalUrl", "http://127.0.0.1:3001/portal");
     s.Declare("privacyPolicyUrl", "http://127.0.0.1:3001/privacy");
     s.Declare("termsUrl", "http://127.0.0.1:3001/terms");
+    s.Declare("rulesArticleUrl", "http://127.0.0.1:3001/rules");
     s.Declare("referralShareLink", "http://127.0.0.1:3001/install");
     s.Declare("roomCodeShareLink", "http://127.0.0.1:3001/install");
     s.Declare("videoSiteUrl", "http://127.0.0.1:3001/videos");

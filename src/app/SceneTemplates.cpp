@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
 #include "match/board/InGameTemplate.h"
 #include "match/resume/ResumeProbeTemplate.h"
@@ -14,6 +15,7 @@ namespace {
 engine::Template MainMenu() {
     auto screens = MenuScreenTemplates::All();
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }

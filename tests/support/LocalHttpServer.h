@@ -3,7 +3,8 @@
 // A small HTTP/1.1 server for tests and benchmarks only: it listens on 127.0.0.1 on a free port, runs
 // on its own thread, keeps the raw bytes of every request and answers through a handler. Requests need
 // a Content-Length when they have a body (what the client sends). A reply marked `hang` is never sent;
-// one marked `drop` closes the connection instead.
+// one marked `drop` closes the connection instead; one with a `delay` is sent that much later, while
+// the server goes on answering other connections.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -46,6 +48,7 @@ struct HttpReply {
     std::string body;
     bool hang = false;
     bool drop = false;
+    std::chrono::milliseconds delay{0};
 };
 
 class LocalHttpServer {
@@ -103,7 +106,9 @@ private:
         while (!stop_) {
             std::vector<pollfd> fds{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
             for (auto& [fd, buffer] : connections_) fds.push_back({fd, POLLIN, 0});
-            if (::poll(fds.data(), fds.size(), -1) < 0) continue;
+            const int ready = ::poll(fds.data(), fds.size(), PollTimeout());
+            SendDueReplies();
+            if (ready <= 0) continue;
             if (fds[1].revents & POLLIN) {
                 const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd >= 0) connections_[fd];
@@ -116,6 +121,7 @@ private:
                 if (n <= 0) {
                     ::close(fd);
                     connections_.erase(fd);
+                    std::erase_if(late_, [fd](const LateReply& r) { return r.fd == fd; });
                     continue;
                 }
                 std::string& buffer = connections_[fd];
@@ -126,6 +132,7 @@ private:
                 if (dropped) {
                     ::close(fd);
                     connections_.erase(fd);
+                    std::erase_if(late_, [fd](const LateReply& r) { return r.fd == fd; });
                 }
             }
         }
@@ -169,13 +176,48 @@ private:
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\n";
         for (const auto& [n, v] : reply.headers) out += n + ": " + v + "\r\n";
         out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body;
+        if (reply.delay.count() > 0) {
+            late_.push_back({std::chrono::steady_clock::now() + reply.delay, fd, std::move(out)});
+            return !buffer.empty();
+        }
+        WriteAll(fd, out);
+        return !buffer.empty();
+    }
+
+    static void WriteAll(int fd, const std::string& out) {
         for (size_t done = 0; done < out.size();) {
             const ssize_t n = ::write(fd, out.data() + done, out.size() - done);
             if (n <= 0) break;
             done += static_cast<size_t>(n);
         }
-        return !buffer.empty();
     }
+
+    // Milliseconds until the next late reply is due; -1 (wait for bytes) when none is.
+    int PollTimeout() const {
+        if (late_.empty()) return -1;
+        auto due = late_.front().due;
+        for (const auto& r : late_) due = std::min(due, r.due);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<long long>(0, left.count() + 1));
+    }
+
+    void SendDueReplies() {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = late_.begin(); it != late_.end();) {
+            if (it->due > now) {
+                ++it;
+                continue;
+            }
+            if (connections_.count(it->fd)) WriteAll(it->fd, it->bytes);
+            it = late_.erase(it);
+        }
+    }
+
+    struct LateReply {
+        std::chrono::steady_clock::time_point due;
+        int fd;
+        std::string bytes;
+    };
 
     Handler handler_;
     int listener_ = -1;
@@ -183,6 +225,7 @@ private:
     int wake_[2] = {-1, -1};
     std::atomic<bool> stop_{false};
     std::map<int, std::string> connections_;  // server thread only
+    std::vector<LateReply> late_;             // server thread only
     mutable std::mutex mutex_;
     std::vector<HttpRequestSeen> requests_;
     std::thread thread_;

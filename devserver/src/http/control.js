@@ -1,8 +1,8 @@
 'use strict';
-// Test hooks under /__control/, answered only to loopback peers: reset, users, balances, KYC
-// states, dropped or refused sockets, pushed events, tournament clocks, fixed bot dice, stand-ins at
-// waiting tables, the events the match server received, the REST requests the hosts received and
-// the canned replies and faults of the next requests of a path.
+// Test hooks under /__control/, answered only to loopback peers: reset, users, balances, played
+// games, stored support messages, KYC states, dropped or refused sockets, pushed events, tournament
+// clocks, fixed bot dice, stand-ins at waiting tables, the events the match server received, the REST
+// requests the hosts received and the canned replies and faults of the next requests of a path.
 const { BadRequest } = require('./body');
 const { hashPassword } = require('../state/passwords');
 const { newUser, emptyKyc } = require('../state/users');
@@ -139,6 +139,29 @@ class Control {
     return { status: true, kyc: user.kyc };
   }
 
+  // A finished match of a player, `agoSeconds` in the past, as the match server would record it.
+  game({ fields }) {
+    const user = this.user_(fields);
+    const isWin = fields.text('isWin', { required: true });
+    if (isWin !== 'Win' && isWin !== 'Loss') throw new BadRequest('Field "isWin" must be Win or Loss');
+    const amount = amountField(fields, 'amount');
+    if (amount === null) throw new BadRequest('Missing field "amount"');
+    const game = {
+      userId: user.userId,
+      tableId: fields.has('tableId') ? String(wholeNumberField(fields, 'tableId', { max: 1e12 })) : String(this.store_.state.games.length + 1),
+      gameType: fields.text('gameType', { fallback: 'Classic', max: 64 }),
+      bet: amountField(fields, 'bet') ?? 0,
+      amount,
+      isWin,
+      commission: 0,
+      adminAmount: 0,
+      at: Date.now() - (fields.has('agoSeconds') ? numberField(fields, 'agoSeconds', { max: 1e9 }) : 0) * 1000,
+    };
+    this.store_.state.games.push(game);
+    this.store_.changed();
+    return { status: true, game };
+  }
+
   host_(fields) {
     const name = fields.text('host', { required: true });
     if (!this.hostNames_.includes(name)) throw new BadRequest(`Field "host" must be one of ${this.hostNames_.join(', ')}`);
@@ -201,6 +224,11 @@ class Control {
       return { status: true, user: this.view_(user) };
     });
     host.post('/__control/balance', (c) => this.balance(c));
+    host.post('/__control/games', (c) => this.game(c));
+    host.get('/__control/support', ({ fields }) => {
+      const userId = fields.text('userId');
+      return { status: true, support: this.store_.state.support.filter((m) => !userId || String(m.userId) === userId) };
+    });
     host.post('/__control/kyc', (c) => this.kyc(c));
     host.post('/__control/drop', ({ fields }) => ({
       status: true,

@@ -12,6 +12,7 @@
 #include "engine/json/AsciiJsonWriter.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Camera.h"
+#include "engine/store/Preferences.h"
 
 namespace {
 
@@ -94,7 +95,10 @@ void GlobalGameManager::FitCamera() {
 void GlobalGameManager::Start() {
     LoadScene(GameScenes::MainMenu);
     App().GetRenderer().KeepScreenAwake();
-    const int tokenSet = App().Prefs().GetInt(kTokenSetKey, 0);
+    UseTokenSet(App().Prefs().GetInt(kTokenSetKey, 0));
+}
+
+void GlobalGameManager::UseTokenSet(int tokenSet) {
     const bool known = tokenSet >= 0 && tokenSet < static_cast<int>(inGameTemplates.size());
     sceneTemplates[static_cast<int>(GameScenes::InGame)] = inGameTemplates[known ? tokenSet : 0];
 }
@@ -168,6 +172,14 @@ void GlobalGameManager::LogOut() {
     p.isKycApproved = false;
     playerProgressData_ = PlayerProgressData{};
     userProfileSprite = kDefaultProfileSprite;
+}
+
+void GlobalGameManager::LogOutAndWipe() {
+    LogOut();
+    // The preference store erases the stored password with the keys.
+    engine::Preferences& prefs = App().Prefs();
+    prefs.DeleteAll();
+    prefs.Save();
 }
 
 void GlobalGameManager::OnApplicationPause(bool paused) {

@@ -100,6 +100,10 @@ public:
     bool CheckUserVerification();
     // Resets the in-memory player and progress; stores nothing.
     void LogOut();
+    // LogOut, then every stored key and the stored password deleted, on disk at once.
+    void LogOutAndWipe();
+    // The in-game slot takes the template of token set n; a set outside the four takes the first.
+    void UseTokenSet(int tokenSet);
 
     void Awake() override;
     void Start() override;

@@ -11,7 +11,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/net/HttpClient.h"
-#include "engine/store/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/MainMenuController.h"
@@ -235,12 +234,8 @@ bool MenuHandller::OnScreenEvent(const std::string& eventName) {
 }
 
 void MenuHandller::LogOutAndWipe() {
-    Game().LogOut();
+    Game().LogOutAndWipe();
     Menu().ShowRegistrionSubScreen(RegistrationScreens::Login);
-    // The preference store erases the stored password with the keys.
-    engine::Preferences& prefs = App().Prefs();
-    prefs.DeleteAll();
-    prefs.Save();
 }
 
 // ---- side menu ----

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "core/ui/MenuBackdrop.h"
+#include "core/ui/MenuTopBar.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "menu/howto/HotToPlayScript.h"
 #include "menu/templates/MenuButton.h"
-#include "menu/templates/MenuTopBar.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "menu/mode/ModeSelectionTemplate.h"
 
 #include "core/ui/MenuBackdrop.h"
+#include "core/ui/MenuTopBar.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiBuilder.h"
 #include "menu/mode/ModeSelectionScript.h"
 #include "menu/templates/MenuButton.h"
-#include "menu/templates/MenuTopBar.h"
 
 engine::Template ModeSelectionTemplate::Make() {
     return {

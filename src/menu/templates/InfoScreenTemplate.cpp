@@ -1,12 +1,12 @@
 #include "menu/templates/InfoScreenTemplate.h"
 
 #include "core/ui/MenuBackdrop.h"
+#include "core/ui/MenuTopBar.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiBuilder.h"
 #include "menu/options/MenuOptions.h"
 #include "menu/templates/MenuButton.h"
-#include "menu/templates/MenuTopBar.h"
 
 engine::Template InfoScreenTemplate::Make(MainMenuScreens id, std::string title, std::string body) {
     return {std::string(NameOf(id)),

@@ -58,6 +58,11 @@ void MenuListRows::Fill(ScrollViewSpawner& list, const std::vector<Row>& rows) {
 }
 
 void MenuListRows::BuildList(engine::Node& parent, ScrollViewSpawner& list) {
+    list.Container = &BuildScroll(parent);
+    list.rowTemplate = RowTemplate();
+}
+
+engine::Node& MenuListRows::BuildScroll(engine::Node& parent) {
     auto viewport = UiBuilder::Child(parent, "Viewport").Stretch(10, 10, 10, 10);
     viewport.GetNode().AddComponent<engine::Mask>();
     auto content =
@@ -67,6 +72,5 @@ void MenuListRows::BuildList(engine::Node& parent, ScrollViewSpawner& list) {
     layout.padding = {8, 8, 8, 8};
     layout.fitContent = true;
     viewport.GetNode().AddComponent<engine::ScrollRect>().content = &content.GetNode();
-    list.Container = &content.GetNode();
-    list.rowTemplate = RowTemplate();
+    return content.GetNode();
 }

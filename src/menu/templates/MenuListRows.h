@@ -27,4 +27,6 @@ public:
     static void Fill(ScrollViewSpawner& list, const std::vector<Row>& rows);
     // The scrolling list inside parent; its content is the list's container.
     static void BuildList(engine::Node& parent, ScrollViewSpawner& list);
+    // A scrolling "Viewport" filling parent; returns its "Container", where rows stack from the top.
+    static engine::Node& BuildScroll(engine::Node& parent);
 };

@@ -2,13 +2,16 @@
 
 #include "core/ui/MessageScreenTemplate.h"
 #include "menu/buddy/BuddyScreenTemplate.h"
+#include "menu/history/GameHistoryTemplate.h"
 #include "menu/home/GameMenuTemplate.h"
 #include "menu/home/HomeScreenTemplate.h"
 #include "menu/howto/HowToPlayTemplate.h"
+#include "menu/leaderboard/LeaderBoardTemplate.h"
 #include "menu/local/LocalPlayerSelectionTemplate.h"
 #include "menu/notice/NotificationsTemplate.h"
 #include "menu/selection/ColorSelectionScreenTemplate.h"
 #include "menu/store/StoreScreenTemplate.h"
+#include "menu/support/SupportScreenTemplate.h"
 #include "menu/templates/BareScreenTemplate.h"
 #include "menu/templates/InfoScreenTemplate.h"
 #include "menu/templates/OverlayScreenTemplate.h"
@@ -39,6 +42,9 @@ std::array<engine::Template, MainMenuController::kScreenCount> MenuScreenTemplat
     set(MainMenuScreens::HowToPlay, HowToPlayTemplate::Make());
     set(MainMenuScreens::AssetStore, StoreScreenTemplate::Make());
     set(MainMenuScreens::BuddyScreen, BuddyScreenTemplate::Make());
+    set(MainMenuScreens::LeaderBoard, LeaderBoardTemplate::Make());
+    set(MainMenuScreens::History, GameHistoryTemplate::Make());
+    set(MainMenuScreens::Support, SupportScreenTemplate::Make());
     set(MainMenuScreens::Privacy,
         InfoScreenTemplate::Make(MainMenuScreens::Privacy, "Privacy",
                                  "We keep your mobile number, name and game history to run your account and "

@@ -2,13 +2,13 @@
 
 #include "core/ui/ButtonUIManager.h"
 #include "core/ui/MenuBackdrop.h"
+#include "core/ui/MenuTopBar.h"
 #include "core/ui/ScreenScript.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "menu/templates/MenuListRows.h"
-#include "menu/templates/MenuTopBar.h"
 
 namespace {
 

@@ -1,29 +1,27 @@
 #include "wallet/templates/WalletPageParts.h"
 
+#include "core/ui/MenuTopBar.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 void WalletPageParts::TopBar(engine::Node& parent, const std::string& title, Handler onBack) {
-    auto bar = engine::UiBuilder::Child(parent, "TopBar")
-                   .Anchors({0, 1}, {1, 1})
-                   .Pivot({0.5f, 1})
-                   .Size({0, 128})
-                   .Sprite("Panels/top_bar");
-    engine::UiBuilder::Child(bar, "Title")
-        .Size({440, 80})
-        .Label(title, 44, engine::Color::White(), engine::TextAlign::Center, true);
+    auto bar = MenuTopBar::Build(parent, title);
     auto back = engine::UiBuilder::Child(bar, "Back")
                     .Size({84, 84})
                     .At({-308, 4})
                     .Sprite("Buttons/square_purple")
                     .OnClick("back", std::move(onBack));
-    engine::UiBuilder::Child(back, "Icon").Size({56, 56}).Sprite("Icons/back").GetImage().raycastTarget = false;
+    engine::UiBuilder::Child(back, "Icon").Size({56, 56}).Sprite("Icons/back").GetImage().raycastTarget =
+        false;
 }
 
 engine::UiBuilder WalletPageParts::Card(engine::Node& parent, const std::string& name, engine::Vec2 size,
                                         engine::Vec2 at) {
-    auto card = engine::UiBuilder::Child(parent, name).Size(size).At(at).Fill(engine::Color::White().WithAlpha(0.95f), 28);
+    auto card = engine::UiBuilder::Child(parent, name)
+                    .Size(size)
+                    .At(at)
+                    .Fill(engine::Color::White().WithAlpha(0.95f), 28);
     card.GetImage().raycastTarget = false;
     return card;
 }
@@ -31,7 +29,11 @@ engine::UiBuilder WalletPageParts::Card(engine::Node& parent, const std::string&
 engine::UiBuilder WalletPageParts::Raised(engine::Node& parent, const std::string& name,
                                           const std::string& caption, const char* sprite, engine::Vec2 size,
                                           engine::Vec2 at, const std::string& eventName, Handler handler) {
-    auto button = engine::UiBuilder::Child(parent, name).Size(size).At(at).Sprite(sprite).OnClick(eventName, std::move(handler));
+    auto button = engine::UiBuilder::Child(parent, name)
+                      .Size(size)
+                      .At(at)
+                      .Sprite(sprite)
+                      .OnClick(eventName, std::move(handler));
     engine::UiBuilder::Child(button, "Text")
         .Stretch(0, 8, 0, 0)  // the raised edge sits below the face
         .Label(caption, 32, engine::Color::White(), engine::TextAlign::Center, true);
@@ -53,5 +55,9 @@ engine::InputField& WalletPageParts::Input(engine::Node& parent, const std::stri
 engine::Text& WalletPageParts::Label(engine::Node& parent, const std::string& name, const std::string& text,
                                      float fontSize, engine::Color color, engine::Vec2 size, engine::Vec2 at,
                                      engine::TextAlign align, bool bold) {
-    return engine::UiBuilder::Child(parent, name).Size(size).At(at).Label(text, fontSize, color, align, bold).GetText();
+    return engine::UiBuilder::Child(parent, name)
+        .Size(size)
+        .At(at)
+        .Label(text, fontSize, color, align, bold)
+        .GetText();
 }

@@ -32,12 +32,18 @@ protected:
               std::lock_guard lock(mutex);
               auto it = replies.find(r.target);
               reply.body = it == replies.end() ? "{}" : it->second;
+              if (auto late = delays.find(r.target); late != delays.end()) reply.delay = late->second;
               return reply;
           }) {}
 
     void Reply(const std::string& path, std::string body) {
         std::lock_guard lock(mutex);
         replies[path] = std::move(body);
+    }
+    // The replies of the path come that much later (real time).
+    void Delay(const std::string& path, std::chrono::milliseconds delay) {
+        std::lock_guard lock(mutex);
+        delays[path] = delay;
     }
     size_t Sent(const std::string& path) const {
         size_t n = 0;
@@ -107,6 +113,7 @@ protected:
     TempDir dir;
     std::mutex mutex;
     std::map<std::string, std::string> replies;
+    std::map<std::string, std::chrono::milliseconds> delays;
     testing_support::LocalHttpServer server;
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::Logger::Capture> capture;

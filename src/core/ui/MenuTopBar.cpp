@@ -1,4 +1,4 @@
-#include "menu/templates/MenuTopBar.h"
+#include "core/ui/MenuTopBar.h"
 
 #include "engine/scene/Node.h"
 

@@ -8,7 +8,7 @@ namespace engine {
 class Node;
 }
 
-// The title bar across the top of a menu screen, with a back button at its left. Stateless; what it
+// The title bar across the top of a menu or wallet screen, with a back button at its left. Stateless; what it
 // builds belongs to the screen.
 class MenuTopBar {
 public:

@@ -1,0 +1,7 @@
+#include "account/settings/Settings.h"
+
+#include "menu/MainMenuController.h"
+
+void Settings::OnClickOnClose() {
+    if (MainMenuController::instance) MainMenuController::instance->ShowScreen(MainMenuScreens::MainMenu);
+}
