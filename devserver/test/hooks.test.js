@@ -176,6 +176,10 @@ test('socket hooks by connection', async (t) => {
   assert.equal((await ctx.api('/__control/drop', { socketId })).dropped, 1);
   await gone;
   assert.equal(player.socket.connected, true, 'only that connection is dropped');
+
+  const lost = new Promise((resolve) => player.socket.once('disconnect', resolve));
+  assert.equal((await ctx.api('/__control/drop', { socketId: player.socket.id, lost: true })).dropped, 1);
+  assert.equal(await lost, 'transport close', 'a lost connection, which a client retries');
   assert.equal((await ctx.api('/__control/drop', { socketId })).dropped, 0);
   assert.equal((await ctx.api('/__control/drop', {})).httpStatus, 400);
   player.socket.close();

@@ -5,6 +5,7 @@
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
 #include "match/board/InGameTemplate.h"
+#include "match/resume/ResumeProbeTemplate.h"
 #include "match/snake/SnakeLadderTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
@@ -17,7 +18,7 @@ engine::Template MainMenu() {
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
-    return MainMenuSceneTemplate::Make(std::move(screens));
+    return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 
 }  // namespace

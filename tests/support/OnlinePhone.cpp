@@ -10,7 +10,7 @@
 namespace testsupport {
 
 OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobile,
-                         const std::string& extraSettings) {
+                         const std::string& extraSettings, const BeforeStart& beforeStart) {
     const std::string settingsFile = dir_.Path() + "/settings.json";
     std::string settings = server.SettingsJson();
     if (!extraSettings.empty()) settings.insert(settings.size() - 1, "," + extraSettings);
@@ -20,6 +20,7 @@ OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobi
                              R"(","mainWallet":"100","winWallet":"0"}' >/dev/null)";
     seeded_ = std::system(seed.c_str()) == 0;
     std::ifstream(dir_.Path() + "/seeded-user-id") >> userId_;
+    if (seeded_ && beforeStart) beforeStart(dir_.Path(), userId_);
     engine::ApplicationOptions options;
     options.dataDir = dir_.Path();
     app_ = MakeGameApp(settingsFile, options);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,8 +17,13 @@ namespace testsupport {
 // with ₹100, the headless app with its front end, and scenario lines run against it.
 class OnlinePhone {
 public:
-    // extraSettings: more settings members, e.g. R"("httpTimeoutSeconds":2)".
-    OnlinePhone(const DevServerProcess& server, const std::string& mobile, const std::string& extraSettings = "");
+    // extraSettings: more settings members, e.g. R"("httpTimeoutSeconds":2)". beforeStart runs between the
+    // seeding and the app's start with the data directory and the seeded user id, to store what a previous
+    // run would have left.
+    using BeforeStart = std::function<void(const std::string& dataDir, const std::string& userId)>;
+
+    OnlinePhone(const DevServerProcess& server, const std::string& mobile, const std::string& extraSettings = "",
+                const BeforeStart& beforeStart = {});
 
     bool Seeded() const { return seeded_; }
     const std::string& UserId() const { return userId_; }

@@ -230,7 +230,10 @@ class Control {
       return { status: true, support: this.store_.state.support.filter((m) => !userId || String(m.userId) === userId) };
     });
     host.post('/__control/kyc', (c) => this.kyc(c));
-    host.post('/__control/drop', ({ fields }) => ({ status: true, dropped: this.match_.drop(socketTarget(fields)) }));
+    host.post('/__control/drop', ({ fields }) => ({
+      status: true,
+      dropped: this.match_.drop(socketTarget(fields), boolField(fields, 'lost', false)),
+    }));
     host.post('/__control/refuse', ({ fields }) => {
       this.match_.refuseConnections(numberField(fields, 'seconds'));
       return { status: true };

@@ -98,9 +98,14 @@ class MatchServer {
     return socket && (!userId || socket.data.userId === userId) ? [socket] : [];
   }
 
-  drop(who) {
+  // A server disconnect, which clients take as final; `lost` breaks the connection underneath
+  // instead, as a lost network does, and clients reconnect.
+  drop(who, lost = false) {
     const sockets = this.socketsOf_(who);
-    for (const socket of sockets) socket.disconnect(true);
+    for (const socket of sockets) {
+      if (lost) socket.conn.close();
+      else socket.disconnect(true);
+    }
     return sockets.length;
   }
 

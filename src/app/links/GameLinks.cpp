@@ -7,6 +7,7 @@
 #include "app/links/LiveMatchEndLinks.h"
 #include "app/links/LiveMatchSyncLinks.h"
 #include "app/links/LiveMenuLinks.h"
+#include "app/links/LiveResumeProbeLinks.h"
 #include "app/links/LiveSocketLinks.h"
 #include "app/links/LiveWaitingRoomLinks.h"
 
@@ -31,4 +32,5 @@ void GameLinks::Install() {
     InstallOnce<LiveSocketLinks>();
     InstallOnce<LiveWaitingRoomLinks>();
     InstallOnce<LiveFriendsLinks>();
+    InstallOnce<LiveResumeProbeLinks>();
 }

@@ -17,6 +17,8 @@ engine::Task TableLeaver::WaitAndLeaveTable(GameMode mode, MainMenuScreens scree
     if (InGameUiManager::instance) InGameUiManager::instance->ShowScreen(InGameScreens::LoadingScreen);
     // The stored record keeps the old table until it is stored next.
     if (GlobalGameManager::instance) GlobalGameManager::instance->GetMatchDetails().tableId.clear();
+    // A resumed table is over once left: the next online match joins afresh.
+    GlobalGameManager::isPreviousMatchTableFound = false;
 
     MatchEndLinks& client = MatchEndLinks::Current();
     if (mode != GameMode::OFFLINE && mode != GameMode::LOCAL_PLAYER && client.MatchClientAlive()) {

@@ -6,8 +6,10 @@
 #include "menu/MainMenuController.h"
 
 // The main-menu scene: its canvas with the four screen layers (Layer1 lowest) and the screen manager,
-// which starts the menu on its first frame. `screens` are its screen templates in MainMenuScreens order.
+// which starts the menu on its first frame. `screens` are its screen templates in MainMenuScreens order;
+// `previousGameCheckObject` is the resume probe the manager creates at each menu start (none: no build).
 class MainMenuSceneTemplate {
 public:
-    static engine::Template Make(std::array<engine::Template, MainMenuController::kScreenCount> screens);
+    static engine::Template Make(std::array<engine::Template, MainMenuController::kScreenCount> screens,
+                                 engine::Template previousGameCheckObject = {});
 };
