@@ -38,11 +38,12 @@ CoroutineId TaskRunner::Start(Behaviour& owner, Task task) {
     if (!task.Valid()) return 0;
     auto entry = std::make_unique<Entry>(Entry{nextId_++, &owner, &owner, std::move(task)});
     Entry& e = *entry;
+    const CoroutineId id = e.id;  // a task done at once is swept below, entry and all
     tasks_.push_back(std::move(entry));
     Begin(e.task);
     if (e.task.Done()) e.stopped = true;
     if (depth_ == 0) Sweep();
-    return e.id;
+    return id;
 }
 
 void TaskRunner::Stop(const Behaviour& owner, CoroutineId id) {

@@ -101,6 +101,20 @@ TEST_F(EngineTest, AwaitedChildTaskRunsToItsEndFirst) {
     EXPECT_EQ(app.Tasks().Count(), 0u);
 }
 
+TEST_F(EngineTest, ATaskDoneAtOnceIsGoneAndItsIdStaysUsable) {
+    auto& owner = Root().AddComponent<Owner>();
+    bool ran = false;
+    const CoroutineId first = owner.StartCoroutine([](bool& r) -> Task {
+        r = true;
+        co_return;
+    }(ran));
+    const CoroutineId second = owner.StartCoroutine([]() -> Task { co_return; }());
+    EXPECT_TRUE(ran);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(app.Tasks().Count(), 0u);
+    owner.StopCoroutine(first);
+}
+
 TEST_F(EngineTest, WaitUntilAndStopCoroutine) {
     auto& owner = Root().AddComponent<Owner>();
     bool gate = false, passed = false, stoppedRan = false;
