@@ -13,6 +13,7 @@
 struct APIRequests {
     std::optional<std::string> pdata;  // the body bytes, ASCII only
     std::string url;
+    std::string label;  // names the request in the failure log line
     bool isShowErrorMessage = true;
     RequestType requestCode = RequestType::Registration;
     engine::CoroutineId requestMethod = 0;  // the running request task

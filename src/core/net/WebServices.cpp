@@ -30,6 +30,7 @@ void WebServices::SendRequest(RequestType requestCode, const std::string& reques
     request.url = GameConstant::Url(requestCode);
     request.callbackMethod = std::move(callbackMethod);
     request.requestCode = requestCode;
+    request.label = RequestTypeName(requestCode);
     request.isShowErrorMessage = isShowErrorMessage;
 
     auto& log = App().Log();
@@ -40,6 +41,19 @@ void WebServices::SendRequest(RequestType requestCode, const std::string& reques
              "  data = " + shown + "  url = " + request.url);
     log.Info("transition requist code limit " + std::to_string(isRetry ? 0 : 1) +
              "    URL   ==" + request.url);
+    StartCoroutine(RunRequest(std::move(request)));
+}
+
+void WebServices::PostForm(const std::string& path, engine::HttpFields form, DirectReplyCallback callback) {
+    APIRequests request;
+    request.url = GameConstant::BASE_URL + path;
+    request.label = path;
+    request.callbackMethod = [callback = std::move(callback)](RequestType, const std::string& reply, bool,
+                                                              const std::string& error) {
+        if (callback) callback(reply, error);
+    };
+    App().Log().Info("Posting form to " + path + "  data = " + LogRedactor::Redact(form));
+    request.form = std::move(form);
     StartCoroutine(RunRequest(std::move(request)));
 }
 
@@ -58,7 +72,7 @@ engine::Task WebServices::RunRequest(APIRequests request) {
     const engine::HttpResponse reply = co_await App().Http().Fetch(std::move(http));
     // Statuses are not told apart from replies; a transport failure or time-out is an empty reply.
     if (reply.error != engine::HttpError::None)
-        App().Log().Error(std::string(RequestTypeName(request.requestCode)) + " failed: " + reply.errorText);
+        App().Log().Error(request.label + " failed: " + reply.errorText);
     if (request.callbackMethod)
         request.callbackMethod(request.requestCode, reply.error == engine::HttpError::None ? reply.body : "",
                                request.isShowErrorMessage, "");

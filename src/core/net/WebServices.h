@@ -22,12 +22,19 @@ public:
     static constexpr double kOfflineDelay = 2.0;  // seconds
 
     using ImageCallback = std::function<void(engine::SpriteRef picture, const std::string& name)>;
+    // The reply text (empty on a transport failure or time-out) or, offline, the offline message.
+    using DirectReplyCallback = std::function<void(const std::string& serverResponse, const std::string& errorMessage)>;
 
     static inline WebServices* instance = nullptr;
 
     void SendRequest(RequestType requestCode, const std::string& requestData, bool isShowErrorMessage,
                      bool isRetry, ServerResponseCallback callbackMethod = nullptr,
                      std::optional<engine::HttpFields> formData = std::nullopt);
+    // A form posted to a route outside the endpoint table (a path on the API host, such as
+    // "/withdraw"), sent like SendRequest: with the access token, the offline message after the
+    // offline wait, the client's time-out. The callback always runs exactly once, so an in-flight
+    // guard taken before the call can be given back from it.
+    void PostForm(const std::string& path, engine::HttpFields form, DirectReplyCallback callback);
     bool IsInternetAvailable() const;
     // Fetches a picture; the callback gets an empty picture when offline or on failure.
     void DownloadImage(const std::string& imageUrl, const std::string& imageName,

@@ -162,6 +162,34 @@ TEST_F(WebServicesTest, OfflineCallsBackOnceAfterTwoSecondsAndSendsNothing) {
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 
+TEST_F(WebServicesTest, DirectFormPostsCarryTheTokenAndAlwaysCallBackOnce) {
+    std::vector<std::pair<std::string, std::string>> direct;
+    const auto record = [&](const std::string& reply, const std::string& error) { direct.emplace_back(reply, error); };
+    web->PostForm("/withdraw", {{"userId", "42"}, {"upi_id", "a b@x"}}, record);
+    ASSERT_TRUE(RunUntil([&] { return direct.size() == 1; }));
+    EXPECT_EQ(direct[0], std::make_pair(std::string(R"({"status":true})"), std::string()));
+    const HttpRequestSeen seen = server.Requests().back();
+    EXPECT_EQ(seen.target, "/withdraw");
+    EXPECT_EQ(seen.body, "userId=42&upi_id=a%20b%40x");
+    EXPECT_EQ(seen.Header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(seen.Header("x-access-token"), "tok-SECRET-123");
+
+    app->Http().SetTimeout(std::chrono::milliseconds(300));
+    web->PostForm("/hang", {}, record);
+    ASSERT_TRUE(RunUntil([&] { return direct.size() == 2; }));
+    EXPECT_EQ(direct[1], std::make_pair(std::string(), std::string()));
+    EXPECT_TRUE(capture->Contains("/hang failed: "));
+
+    const size_t sentBefore = server.RequestCount();
+    app->Network().Force(false);
+    web->PostForm("/withdraw", {{"userId", "42"}}, record);
+    ASSERT_TRUE(RunUntil([&] { return direct.size() == 3; }));
+    EXPECT_EQ(direct[2], std::make_pair(std::string(), std::string(WebServices::kOfflineMessage)));
+    app->RunFrames(90);
+    EXPECT_EQ(direct.size(), 3u);
+    EXPECT_EQ(server.RequestCount(), sentBefore);
+}
+
 TEST_F(WebServicesTest, LogsNeverCarrySecrets) {
     LoginData login;
     login.email = "9876543210";
