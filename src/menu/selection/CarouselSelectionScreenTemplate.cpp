@@ -73,7 +73,7 @@ void BuildCarousel(engine::Node& panel, Script& script, const CarouselSpec& spec
 
 void BuildColourPanel(engine::Node& root, Script& script) {
     auto panel = UiBuilder::Child(root, "ColorSelection").Stretch();
-    Parts::ColourPicker(panel, script, 380);
+    Parts::ColourPicker(panel, script, 180);
     auto next = GreenButton(panel, "Continue", "CONTINUE", {320, 104}, {0, -540}, 38);
     MenuButton::Bind(next, "continue", script);
 }
