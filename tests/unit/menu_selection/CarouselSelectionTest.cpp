@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
 #include "menu/selection/PlayerSelectionScript2.h"
 #include "unit/menu_selection/SelectionFixture.h"
 
@@ -124,9 +125,10 @@ TEST_F(CarouselTest, TheAutomaticPlayHoldsTheLockAndTheTwoPlayerPlayPaysTheFloat
         EXPECT_NE(stored.find(part), std::string::npos) << part << " in " << stored;
 }
 
-TEST_F(CarouselTest, QuickKeepsOnlyQuickTables) {
+TEST_F(CarouselTest, QuickKeepsOnlyQuickTablesInTheStoredTokenSet) {
     Reply("/getRoomDetails", kTables);
     StartWithBalance("100");
+    app->Prefs().SetInt("tokennumber", 2);
     Launch("", GameMode::ONLINE, false, false, true);
     ASSERT_TRUE(
         RunUntil([&] { return Sent("/getRoomDetails") == 1 && !Shows(MainMenuScreens::LoadingScreen); }));
@@ -135,6 +137,19 @@ TEST_F(CarouselTest, QuickKeepsOnlyQuickTables) {
     EXPECT_EQ(Card("ThreePlayers"), "30 / 81.00");
     EXPECT_EQ(Card("FourPlayers"), "30 / 108.00");
     EXPECT_EQ(Carousel()->roomList2.size(), 1u);
+    const auto* token = Carousel()->GetNode().Find("ColorSelection/ColorPanel/Yellow/Token");
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->GetComponent<engine::Image>()->Sprite().path, "Tokens/Set2/YELLOW");
+}
+
+// A set-up look the game does not know keeps the list.
+TEST_F(CarouselTest, AnUnknownSetUpScreenKeepsTheList) {
+    moreSettings["setUpScreen"] = "wheel";
+    StartWithBalance("100");
+    Open("online2", GameMode::ONLINE, false);
+    EXPECT_NE(Screen(), nullptr);
+    EXPECT_EQ(Carousel(), nullptr);
+    EXPECT_TRUE(capture->Contains("unknown setUpScreen \"wheel\"; using list"));
 }
 
 TEST_F(CarouselTest, FailedOrIncompleteTablesShowTheirMessageAndLeaveNothingToPlay) {
