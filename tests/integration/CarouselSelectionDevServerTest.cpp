@@ -58,6 +58,16 @@ void ExpectAll(const std::string& text, const std::vector<std::string>& parts) {
     for (const auto& part : parts) EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
 }
 
+// The home button `event`, then the set-up screen until its tables are in.
+bool OpenCarousels(OnlinePhone& phone, const std::string& event) {
+    return phone.Run("wait 0.6\npress " + event + "\nuntil CONTINUE 5\n") && phone.RunUntil(TablesShown, 10);
+}
+
+// The swap to the match, until the match server has the phone's "joinRoom".
+bool JoinedMatch(const DevServerProcess& server, OnlinePhone& phone) {
+    return phone.RunUntil([&] { return InMatch() && !ReceivedJoin(server, phone).empty(); }, 15);
+}
+
 // From "online2" (two-player Classic): the carousels show 18.00, 27.00 and 36.00; previous before the
 // first and next past the last wrap; with the two-player carousel at its third table, the four-player
 // play starts the four-player table, with that row's type and duration in place of a timed table's.
@@ -75,8 +85,7 @@ TEST(CarouselSelectionDevServer, OnlineCarouselsWrapAndPlayTheTableShown) {
     GlobalGameManager::instance->SetMatchDetails(earlier);
     ExpectAll(StoredMatch(phone), {R"("RoomTime":"300")", R"("RoomType":"timer")"});
 
-    ASSERT_TRUE(phone.Run("wait 0.6\npress online2\nuntil CONTINUE 5\n")) << phone.Output();
-    ASSERT_TRUE(phone.RunUntil(TablesShown, 10)) << phone.Output();
+    ASSERT_TRUE(OpenCarousels(phone, "online2")) << phone.Output();
     std::filesystem::create_directories("carousel-screens");
     ASSERT_TRUE(
         phone.Run("tap ColorPanel/Green\n"
@@ -97,8 +106,7 @@ TEST(CarouselSelectionDevServer, OnlineCarouselsWrapAndPlayTheTableShown) {
                   "wait 0.6\n"
                   "press play_4\n"))
         << phone.Output();
-    ASSERT_TRUE(phone.RunUntil([&] { return InMatch() && !ReceivedJoin(server, phone).empty(); }, 15))
-        << phone.Output() << server.Log();
+    ASSERT_TRUE(JoinedMatch(server, phone)) << phone.Output() << server.Log();
     ExpectAll(StoredMatch(phone), {R"("roomId":"c4-10")", R"("numberOfPlayers":4)", R"("userChoosenColor":2)",
                                    R"("entryAmount":"10.00")", R"("winnigAmount":"36.00")", R"("gameMode":1)",
                                    R"("isQuickMode":false)", R"("RoomTime":"0")", R"("RoomType":"normal")"});
@@ -114,8 +122,7 @@ TEST(CarouselSelectionDevServer, QuickPlayShowsTheQuickTables) {
     OnlinePhone phone(server, "9876500442", kCarousel);
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.WaitForHome()) << phone.Output();
-    ASSERT_TRUE(phone.Run("wait 0.6\npress quick_play\nuntil CONTINUE 5\n")) << phone.Output();
-    ASSERT_TRUE(phone.RunUntil(TablesShown, 10)) << phone.Output();
+    ASSERT_TRUE(OpenCarousels(phone, "quick_play")) << phone.Output();
     EXPECT_EQ(Carousel()->roomList2.front().room.roomId, "q2-10");
     ASSERT_TRUE(
         phone.Run("wait 0.6\npress continue\n"
@@ -123,8 +130,7 @@ TEST(CarouselSelectionDevServer, QuickPlayShowsTheQuickTables) {
                   "expect FourPlayers/Prize text=36.00\n"
                   "wait 0.6\npress play_2\n"))
         << phone.Output();
-    ASSERT_TRUE(phone.RunUntil([&] { return InMatch() && !ReceivedJoin(server, phone).empty(); }, 15))
-        << phone.Output() << server.Log();
+    ASSERT_TRUE(JoinedMatch(server, phone)) << phone.Output() << server.Log();
     ExpectAll(StoredMatch(phone), {R"("roomId":"q2-10")", R"("numberOfPlayers":2)", R"("isQuickMode":true)",
                                    R"("userChoosenColor":0)", R"("winnigAmount":"18.00")"});
     ExpectAll(ReceivedJoin(server, phone),
@@ -141,8 +147,7 @@ TEST(CarouselSelectionDevServer, ShortBalanceAsksForMoneyAndPracticeStartsAtOnce
     });
     ASSERT_TRUE(phone.Seeded());
     ASSERT_TRUE(phone.Run("realtime on\nuntil \"Stored Name\" 10\nuntil \"₹ 9\" 10\n")) << phone.Output();
-    ASSERT_TRUE(phone.Run("wait 0.6\npress online2\nuntil CONTINUE 5\n")) << phone.Output();
-    ASSERT_TRUE(phone.RunUntil(TablesShown, 10)) << phone.Output();
+    ASSERT_TRUE(OpenCarousels(phone, "online2")) << phone.Output();
     const std::string before = StoredMatch(phone);
     ASSERT_TRUE(
         phone.Run("wait 0.6\npress continue\nwait 0.6\npress play_2\n"

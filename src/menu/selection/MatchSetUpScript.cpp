@@ -13,16 +13,15 @@ namespace {
 
 GlobalGameManager& Game() { return *GlobalGameManager::instance; }
 
-void ShowTick(const engine::Ref<engine::Image>& image, bool on) {
+}  // namespace
+
+void MatchSetUpScript::ShowTick(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->GetNode().SetActive(on);
 }
 
-template <class T>
-bool InRange(const std::vector<T>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size());
+void MatchSetUpScript::SetChildActive(engine::Node* parent, const char* name, bool active) {
+    if (engine::Node* child = parent ? parent->Find(name) : nullptr) child->SetActive(active);
 }
-
-}  // namespace
 
 void MatchSetUpScript::OnSelectColor(int colorIndex) {
     if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);

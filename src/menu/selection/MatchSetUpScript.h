@@ -41,6 +41,14 @@ public:
                                        bool isShowErrorMessage, const std::string& errorMessage) = 0;
 
 protected:
+    static void ShowTick(const engine::Ref<engine::Image>& image, bool on);
+    // Shows or hides the child `name` of `parent`, when both exist.
+    static void SetChildActive(engine::Node* parent, const char* name, bool active);
+    template <class T>
+    static bool InRange(const std::vector<T>& list, int index) {
+        return index >= 0 && index < static_cast<int>(list.size());
+    }
+
     // The token set stored under "tokennumber" in the colour buttons.
     void ShowTokenPreview();
     // Every colour tick off and every colour label white.

@@ -29,22 +29,9 @@ void SetActive(const engine::Ref<engine::Node>& node, bool active) {
     if (node) node->SetActive(active);
 }
 
-void SetChildActive(engine::Node* parent, const char* name, bool active) {
-    if (engine::Node* child = parent ? parent->Find(name) : nullptr) child->SetActive(active);
-}
-
 void SetChildText(engine::Node& row, const char* name, std::string text) {
     engine::Node* child = row.Find(name);
     if (auto* label = child ? child->GetComponent<engine::Text>() : nullptr) label->SetText(std::move(text));
-}
-
-void ShowTick(const engine::Ref<engine::Image>& image, bool on) {
-    if (image) image->GetNode().SetActive(on);
-}
-
-template <class T>
-bool InRange(const std::vector<T>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size());
 }
 
 }  // namespace

@@ -18,10 +18,6 @@ void PlayClick() {
     if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
 }
 
-void SetChildActive(engine::Node* parent, const char* name, bool active) {
-    if (engine::Node* child = parent ? parent->Find(name) : nullptr) child->SetActive(active);
-}
-
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
