@@ -15,6 +15,10 @@ GlobalGameManager& Game() { return *GlobalGameManager::instance; }
 
 }  // namespace
 
+void MatchSetUpScript::PlayClick() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
+}
+
 void MatchSetUpScript::ShowTick(const engine::Ref<engine::Image>& image, bool on) {
     if (image) image->GetNode().SetActive(on);
 }
@@ -24,7 +28,7 @@ void MatchSetUpScript::SetChildActive(engine::Node* parent, const char* name, bo
 }
 
 void MatchSetUpScript::OnSelectColor(int colorIndex) {
-    if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
+    PlayClick();
     if (colorIndex < 0 || colorIndex >= kBoardColorsCount) return;
     ClearColours();
     if (InRange(colorCheckMark, colorIndex)) ShowTick(colorCheckMark[colorIndex], true);
@@ -34,7 +38,7 @@ void MatchSetUpScript::OnSelectColor(int colorIndex) {
 }
 
 void MatchSetUpScript::OnSelectPlayer(int playerCount) {
-    if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
+    PlayClick();
     if (!InRange(playerCheckMark, playerCount)) return;
     for (const auto& button : playerCheckMark)
         if (button) button->SetInteractable(true);

@@ -41,6 +41,7 @@ public:
                                        bool isShowErrorMessage, const std::string& errorMessage) = 0;
 
 protected:
+    static void PlayClick();
     static void ShowTick(const engine::Ref<engine::Image>& image, bool on);
     // Shows or hides the child `name` of `parent`, when both exist.
     static void SetChildActive(engine::Node* parent, const char* name, bool active);

@@ -1,6 +1,5 @@
 #include "menu/selection/PlayerSelectionScript2.h"
 
-#include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "core/util/DecimalText.h"
 #include "core/util/Utility.h"
@@ -13,10 +12,6 @@
 namespace {
 
 GlobalGameManager& Game() { return *GlobalGameManager::instance; }
-
-void PlayClick() {
-    if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
-}
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
