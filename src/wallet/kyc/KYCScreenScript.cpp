@@ -352,7 +352,8 @@ void KYCScreenScript::DownloadPhoto(const std::string& address, const std::strin
     WebServices::instance->DownloadImage(
         address, name, [self = engine::Ref<KYCScreenScript>(this)](engine::SpriteRef picture, const std::string& n) {
             if (self) self->OnPhotoDownloaded(picture, n);
-        });
+        },
+        true);
 }
 
 void KYCScreenScript::OnPhotoDownloaded(const engine::SpriteRef& picture, const std::string& name) {
