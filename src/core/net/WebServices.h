@@ -36,9 +36,10 @@ public:
     // guard taken before the call can be given back from it.
     void PostForm(const std::string& path, engine::HttpFields form, DirectReplyCallback callback);
     bool IsInternetAvailable() const;
-    // Fetches a picture; the callback gets an empty picture when offline or on failure.
+    // Fetches a picture; the callback gets an empty picture when offline or on failure. A private
+    // address (a document photo) stays out of the log.
     void DownloadImage(const std::string& imageUrl, const std::string& imageName,
-                       ImageCallback callBackMathod);
+                       ImageCallback callBackMathod, bool isPrivateAddress = false);
     void DownloadImage_banner(const std::string& imageUrl, const std::string& imageName,
                               ImageCallback callBackMathod);
 
@@ -50,5 +51,6 @@ public:
 
 private:
     engine::Task RunRequest(APIRequests request);
-    engine::Task FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback);
+    engine::Task FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback,
+                            bool isPrivateAddress);
 };
