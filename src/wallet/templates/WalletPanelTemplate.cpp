@@ -15,6 +15,7 @@
 #include "wallet/addmoney_packahes.h"
 #include "wallet/cclose_terms_wb.h"
 #include "wallet/templates/WalletPageParts.h"
+#include "wallet/templates/WithdrawFormTemplate.h"
 #include "wallet/webview_open_terms.h"
 
 namespace {
@@ -96,19 +97,6 @@ void BuildAddMoneyPage(engine::Node& panel, WalletManager& wallet, const Handler
     packages.pref_object = CoinTile();
 }
 
-engine::Toggle& PayoutToggle(engine::Node& page, const std::string& name, const std::string& caption, float x,
-                             bool on) {
-    auto row = UiBuilder::Child(page, name).Size({300, 80}).At({x, 160});
-    auto box = UiBuilder::Child(row, "Box").Size({96, 56}).At({-90, 0}).Sprite("Toggles/off");
-    auto& toggle = box.GetNode().AddComponent<engine::Toggle>();
-    auto mark = UiBuilder::Child(box, "On").Stretch().Sprite("Toggles/on");
-    mark.GetImage().raycastTarget = false;
-    toggle.checkmark = engine::Ref<engine::Node>(&mark.GetNode());
-    toggle.SetIsOn(on, false);
-    Parts::Label(row, "Caption", caption, 28, Color::White(), {180, 50}, {60, 0}, TextAlign::Left, true);
-    return toggle;
-}
-
 void BuildWithdrawPage(engine::Node& panel, WalletManager& wallet, const Handler& tap) {
     engine::Node& page = NewPage(panel, wallet, WalletScreens::WithdrawMoney);
     Parts::Label(page, "CurrentBalance", "", 36, Parts::kGold, {640, 56}, {0, 420}, TextAlign::Center, true);
@@ -116,11 +104,11 @@ void BuildWithdrawPage(engine::Node& panel, WalletManager& wallet, const Handler
     wallet.withdrawMoneyInputField = &Parts::Input(page, "WithdrawAmount", "Enter amount",
                                                    engine::ContentType::DecimalNumber, 12, {560, 88}, {0, 260});
     auto self = engine::Ref<WalletManager>(&wallet);
-    wallet.banktoggle = &PayoutToggle(page, "Bank", "Bank", -150, true);
+    wallet.banktoggle = &Parts::Switch(page, "Bank", "Bank", {-150, 160}, true);
     wallet.banktoggle->AddListener([self](bool on) {
         if (self) self->banktoffle(on);
     });
-    wallet.paytmtoggle = &PayoutToggle(page, "Paytm", "Paytm", 150, false);
+    wallet.paytmtoggle = &Parts::Switch(page, "Paytm", "Paytm", {150, 160}, false);
     wallet.paytmtoggle->AddListener([self](bool on) {
         if (self) self->paytmtoggle1(on);
     });
@@ -129,6 +117,10 @@ void BuildWithdrawPage(engine::Node& panel, WalletManager& wallet, const Handler
     Parts::Raised(page, "Submit", "Withdraw", "Buttons/orange", {320, 96}, {0, -60}, "submitWithdrawMoney", tap);
     Parts::Label(page, "Note", "Bank payouts go to the bank account of your KYC.", 24, kSoftWhite, {620, 70},
                  {0, -170});
+    Parts::Raised(page, "UpiForm", "UPI or other account", "Buttons/purple", {420, 90}, {0, -280}, "upi_form",
+                  [self](const std::string&) {
+                      if (engine::Node* form = self ? self->withdrowRequestForm.Get() : nullptr) form->SetActive(true);
+                  });
 }
 
 void BuildWebViewPage(engine::Node& panel, WalletManager& wallet) {
@@ -164,5 +156,6 @@ engine::Node& WalletPanelTemplate::Build(engine::Node& hub) {
     BuildAddMoneyPage(panel, wallet, tap);
     BuildWithdrawPage(panel, wallet, tap);
     BuildWebViewPage(panel, wallet);
+    wallet.withdrowRequestForm = engine::Ref<engine::Node>(&WithdrawFormTemplate::Build(panel));
     return panel;
 }
