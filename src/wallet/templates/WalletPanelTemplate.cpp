@@ -117,7 +117,7 @@ void BuildWithdrawPage(engine::Node& panel, WalletManager& wallet, const Handler
     Parts::Raised(page, "Submit", "Withdraw", "Buttons/orange", {320, 96}, {0, -60}, "submitWithdrawMoney", tap);
     Parts::Label(page, "Note", "Bank payouts go to the bank account of your KYC.", 24, kSoftWhite, {620, 70},
                  {0, -170});
-    Parts::Raised(page, "UpiForm", "UPI or other account", "Buttons/purple", {420, 90}, {0, -280}, "upi_form",
+    Parts::Raised(page, "OpenUpiForm", "UPI or other account", "Buttons/purple", {420, 90}, {0, -280}, "upi_form",
                   [self](const std::string&) {
                       if (engine::Node* form = self ? self->withdrowRequestForm.Get() : nullptr) form->SetActive(true);
                   });
