@@ -13,6 +13,7 @@
 #include "support/OnlinePhone.h"
 #include "engine/ui/InputField.h"
 #include "engine/scene/Node.h"
+#include "menu/MainMenuController.h"
 #include "wallet/WalletManager.h"
 #include "wallet/redeem/RedeemManager.h"
 #include "wallet/withdrow_request.h"
@@ -153,6 +154,16 @@ TEST_F(RedeemDevServer, WithoutApprovedKycTheBankWaysAskForItAndKycStatusOpensTh
     EXPECT_EQ(Sent("payment2", kBankRoute).size(), 0u);
 }
 
+TEST_F(RedeemDevServer, ChangingBankDetailsMarksTheWayBackAndOpensTheKycScreen) {
+    ASSERT_NE(MainMenuController::instance, nullptr);
+    EXPECT_FALSE(MainMenuController::instance->isComeFromRedeem);
+    ASSERT_TRUE(Run(std::string(kOpenRedeem) + "press bankTransfer\nwait 0.6\npress kyc_bank\nwait 1\n"
+                    "expect Layer1/KYC active\n"))
+        << phone->Output();
+    ASSERT_NE(MainMenuController::instance, nullptr);
+    EXPECT_TRUE(MainMenuController::instance->isComeFromRedeem);
+}
+
 TEST_F(RedeemDevServer, TheServersMinimumOffersThePaytmPage) {
     ASSERT_TRUE(hooks.CannedReply("payment2", kBankRoute, 200,
                                   {{"status", true}, {"success", "2"},
@@ -185,6 +196,34 @@ TEST_F(RedeemDevServer, ASecondTapWhileTheServerHoldsTheFirstSendsNothingAndOffl
                     "expect-no-text Loading\nexpect PaytmScreen active\n"))
         << phone->Output();
     EXPECT_EQ(Sent("payment", kPaytmRoute).size(), 0u);
+}
+
+TEST_F(RedeemDevServer, EveryRefusingReplyShowsItsTextAndNothingIsPaid) {
+    const struct {
+        const char* host;
+        const char* path;
+        nlohmann::json body;
+        const char* shown;
+    } cases[] = {
+        {"payment", kPaytmRoute, {{"status", true}, {"success", "3"}, {"msg", "Paytm is busy"}}, "Paytm is busy"},
+        {"payment", kPaytmRoute, {{"status", true}, {"success", "3"}}, "Server response not found."},
+        {"payment", kPaytmRoute, "not json", "Server response not found."},
+        {"payment", kPaytmRoute, {{"status", false}, {"success", "0"}, {"msg", "Limit reached"}}, "Limit reached"},
+        {"payment", kPaytmRoute, {{"status", false}, {"success", "5"}, {"msg", "Odd"}}, "Server response not found."},
+        {"payment2", kBankRoute, {{"status", true}, {"success", "3"}, {"msg", "Bank is closed"}}, "Bank is closed"},
+        {"payment2", kBankRoute, {{"status", false}, {"msg", "Odd"}}, "Server response not found."},
+    };
+    ASSERT_TRUE(Run(std::string(kOpenRedeem) + "press Paytm\ntype PaytmMobile 9811130101\n")) << phone->Output();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(hooks.CannedReply(c.host, c.path, 200, c.body));
+        // 60 goes to the Paytm route, 160 by the bank route.
+        const std::string amount = std::string(c.path) == kPaytmRoute ? "60" : "160";
+        Paste(RedeemManager::instanse->withdrawPaytmField, amount);
+        ASSERT_TRUE(Run("wait 0.6\npress PaytmWithdraw\nuntil \"" + std::string(c.shown) + "\" 10\n"
+                        "expect-no-text Amount withdrawal successfuly.\npress ok\nexpect PaytmScreen active\n"))
+            << c.body.dump() << "\n" << phone->Output();
+    }
+    EXPECT_EQ(Winnings(), "250");
 }
 
 // ---- the UPI or bank-account form on the wallet panel's withdraw page ----
@@ -251,6 +290,17 @@ TEST_F(RedeemDevServer, TheFormPostsFromTwoHundredByBankUnlessUpiIsChosen) {
     EXPECT_TRUE(Logged("upi enable"));
     EXPECT_FALSE(Logged("998877665544"));
     EXPECT_FALSE(Logged("ravi@okbank"));
+}
+
+TEST_F(RedeemDevServer, TheFormShowsTheServersReasonOrThatNoReplyWasFound) {
+    ASSERT_TRUE(Run(std::string(kOpenForm) + "tap Upi/Box\ntype UpiId not-an-id\ntype Amount 200\nwait 0.6\n"
+                    "press send_request\nuntil \"Please enter a valid UPI id\" 10\npress ok\nexpect UpiForm active\n"))
+        << phone->Output();
+    ASSERT_TRUE(hooks.CannedReply("api", "/withdraw", 200, "<html>busy</html>"));
+    ASSERT_TRUE(Run("wait 0.6\npress send_request\nuntil \"Server response not found.\" 10\npress ok\n"
+                    "expect UpiForm active\n"))
+        << phone->Output();
+    EXPECT_EQ(Winnings(), "250");
 }
 
 TEST_F(RedeemDevServer, TheFormSendsOnceWhileHeldAndNothingOffline) {

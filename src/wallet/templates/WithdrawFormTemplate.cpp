@@ -30,7 +30,7 @@ engine::Node& WithdrawFormTemplate::Build(engine::Node& panel) {
     auto close = [ref = engine::Ref<engine::Node>(&node)](const std::string&) {
         if (ref) ref->SetActive(false);
     };
-    Parts::TopBar(node, "UPI or bank account", close);
+    Parts::TopBar(node, "UPI or bank", close);
 
     auto& group = node.AddComponent<engine::ToggleGroup>();
     form.upi = &Parts::Switch(node, "Upi", "UPI", {-150, 440}, false);
