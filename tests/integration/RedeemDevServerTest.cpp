@@ -162,6 +162,7 @@ TEST_F(RedeemDevServer, ChangingBankDetailsMarksTheWayBackAndOpensTheKycScreen) 
         << phone->Output();
     ASSERT_NE(MainMenuController::instance, nullptr);
     EXPECT_TRUE(MainMenuController::instance->isComeFromRedeem);
+    EXPECT_EQ(MainMenuController::instance->defaultKycScreen, KYCScreens::BankDetails);
 }
 
 TEST_F(RedeemDevServer, TheServersMinimumOffersThePaytmPage) {

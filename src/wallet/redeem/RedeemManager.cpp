@@ -120,7 +120,10 @@ void RedeemManager::OnClickOnButton(const std::string& eventName) {
         else ShowKycDialog();
     } else if (eventName == "PaytmWithdraw") PaytmWithdraw();
     else if (eventName == "withdralHistory") showScreen(RedeemScreens::WithdrawalHistoryScreen);
-    else if (eventName == "kyc_bank") Menu()->isComeFromRedeem = true; else if (eventName == "back") {
+    else if (eventName == "kyc_bank") {
+        Menu()->defaultKycScreen = KYCScreens::BankDetails;
+        Menu()->isComeFromRedeem = true;
+    } else if (eventName == "back") {
         if (currentActiveScreen == RedeemScreens::WithdrawalScreen) Menu()->ShowScreen(MainMenuScreens::MainMenu);
         else showScreen(RedeemScreens::WithdrawalScreen);
     }
