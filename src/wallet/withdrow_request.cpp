@@ -46,7 +46,8 @@ void withdrow_request::upi_behavior() {
 
 void withdrow_request::send_request() {
     const bool checked = upi_check && upi_check->ActiveSelf();
-    for (int i = 0; i < 2; ++i) App().Log().Info(std::string("upi_check active = ") + (checked ? "True" : "False"));
+    for (int i = 0; i < 2; ++i)
+        App().Log().Info(std::string("upi_check active = ") + (checked ? "True" : "False"));
     if (sendInFlight_.Busy()) {
         App().Log().Info("a withdrawal is already on its way");
         return;

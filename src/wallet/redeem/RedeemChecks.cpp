@@ -23,19 +23,22 @@ RedeemChecks::Outcome RedeemChecks::Bank(std::string_view amount, int64_t minimu
     const auto paise = PositiveAmount(amount);
     if (!paise) return Refuse(kNotValid);
     if (*paise > totalPaise || *paise < minimumPaise)
-        return Refuse("Withdraw amount should be in between " + DecimalText::ShortPaiseText(minimumPaise) + " to " +
-                      DecimalText::ShortPaiseText(totalPaise));
+        return Refuse("Withdraw amount should be in between " + DecimalText::ShortPaiseText(minimumPaise) +
+                      " to " + DecimalText::ShortPaiseText(totalPaise));
     return {.refusal = std::nullopt, .paise = *paise};
 }
 
-RedeemChecks::Outcome RedeemChecks::Paytm(std::string_view amount, std::string_view mobile, int64_t minimumPaise,
-                                          int64_t totalPaise) {
+RedeemChecks::Outcome RedeemChecks::Paytm(std::string_view amount, std::string_view mobile,
+                                          int64_t minimumPaise, int64_t totalPaise) {
     const auto paise = PositiveAmount(amount);
     if (!paise) return Refuse(kNotValid);
     if (*paise < minimumPaise)
-        return Refuse("Withdraw amount should be greater than or equals to " + std::to_string(minimumPaise / 100));
-    if (*paise > totalPaise) return Refuse("Withdraw amount should be less than or equals to your total amount");
-    if (!Utility::IsValidMobileNo(mobile)) return Refuse("Please enter valid mobile number which is linked with Paytm.");
+        return Refuse("Withdraw amount should be greater than or equals to " +
+                      std::to_string(minimumPaise / 100));
+    if (*paise > totalPaise)
+        return Refuse("Withdraw amount should be less than or equals to your total amount");
+    if (!Utility::IsValidMobileNo(mobile))
+        return Refuse("Please enter valid mobile number which is linked with Paytm.");
     return {.refusal = std::nullopt, .paise = *paise};
 }
 

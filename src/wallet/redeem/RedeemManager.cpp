@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int64_t kBankMinimum = 100 * 100;   // paise
-constexpr int64_t kPaytmMinimum = 50 * 100;   // paise
+constexpr int64_t kBankMinimum = 100 * 100;  // paise
+constexpr int64_t kPaytmMinimum = 50 * 100;  // paise
 constexpr int kOrderIdLength = 14;
 constexpr const char* kNoReply = "Server response not found.";
 constexpr const char* kPaytmOfferMsg = "Withdraw amount should be greater than or equal 100";
@@ -87,7 +87,8 @@ void RedeemManager::showScreen(RedeemScreens screen) {
         if (engine::Node* node = page.Get()) node->SetActive(false);
     if (engine::Node* node = screens[static_cast<size_t>(screen)].Get()) node->SetActive(true);
     currentActiveScreen = screen;
-    if (screen == RedeemScreens::BanktransferScreen) SetField(withdrawAmountField, DecimalText::ShortPaiseText(selectedAmount));
+    if (screen == RedeemScreens::BanktransferScreen)
+        SetField(withdrawAmountField, DecimalText::ShortPaiseText(selectedAmount));
     else selectedAmount = 0;
 }
 
@@ -124,7 +125,8 @@ void RedeemManager::OnClickOnButton(const std::string& eventName) {
         Menu()->defaultKycScreen = KYCScreens::BankDetails;
         Menu()->isComeFromRedeem = true;
     } else if (eventName == "back") {
-        if (currentActiveScreen == RedeemScreens::WithdrawalScreen) Menu()->ShowScreen(MainMenuScreens::MainMenu);
+        if (currentActiveScreen == RedeemScreens::WithdrawalScreen)
+            Menu()->ShowScreen(MainMenuScreens::MainMenu);
         else showScreen(RedeemScreens::WithdrawalScreen);
     }
 }
@@ -163,7 +165,8 @@ std::string RedeemManager::OrderIdFor(const std::string& amount, const std::stri
 
 void RedeemManager::BankWithdraw() {
     if (!NoWithdrawalOut()) return;
-    const auto checked = RedeemChecks::Bank(FieldText(withdrawAmountField), redeemMinimumAmount, totalRedeemableWallet);
+    const auto checked =
+        RedeemChecks::Bank(FieldText(withdrawAmountField), redeemMinimumAmount, totalRedeemableWallet);
     if (checked.refusal) {
         ShowPopUp(*checked.refusal);
         return;
@@ -181,8 +184,8 @@ void RedeemManager::BankWithdraw() {
 void RedeemManager::PaytmWithdraw() {
     if (!NoWithdrawalOut()) return;
     const std::string mobile = FieldText(panMobileNumber);
-    const auto checked =
-        RedeemChecks::Paytm(FieldText(withdrawPaytmField), mobile, redeemPaytmMinimumAmount, totalRedeemableWallet);
+    const auto checked = RedeemChecks::Paytm(FieldText(withdrawPaytmField), mobile, redeemPaytmMinimumAmount,
+                                             totalRedeemableWallet);
     if (checked.refusal) {
         ShowPopUp(*checked.refusal);
         return;
@@ -198,7 +201,8 @@ void RedeemManager::PaytmWithdraw() {
         SendWithdrawal(RequestType::WithdrawBank, RequestBody(request));
     } else {
         SendWithdrawal(RequestType::WithdrawPaytm,
-             RequestBody(WithdrawPaytm{.userId = player.userId, .withdrawAmount = amount, .userMobileNo = mobile}));
+                       RequestBody(WithdrawPaytm{
+                           .userId = player.userId, .withdrawAmount = amount, .userMobileNo = mobile}));
     }
 }
 
@@ -218,7 +222,8 @@ void RedeemManager::Send(RequestType requestType, const std::string& body) {
 
 void RedeemManager::OnServerResponseFound(RequestType requestType, const std::string& serverResponse,
                                           bool /*isShowErrorMessage*/, const std::string& errorMessage) {
-    const bool withdrawal = requestType == RequestType::WithdrawBank || requestType == RequestType::WithdrawPaytm;
+    const bool withdrawal =
+        requestType == RequestType::WithdrawBank || requestType == RequestType::WithdrawPaytm;
     if (withdrawal) withdrawInFlight_.Finish();
     // The login refresh goes without the loading screen; closing it then would find nothing to close.
     if (requestType != RequestType::Login && Menu()) Menu()->DestroyScreen(MainMenuScreens::LoadingScreen);
@@ -263,7 +268,8 @@ void RedeemManager::OnWithdrawBankReply(const std::string& serverResponse) {
     if (code == 1) OnWithdrawalPaid();
     else if (code == 2 && msg.find(kPaytmOfferMsg) != std::string::npos)
         Menu()->ShowMessage(
-            "Withdraw amount should be greater than or equal to 100. If you want to withdraw this amount then use Paytm "
+            "Withdraw amount should be greater than or equal to 100. If you want to withdraw this amount "
+            "then use Paytm "
             "transfer.",
             [self = engine::Ref<RedeemManager>(this)] {
                 if (self) self->showScreen(RedeemScreens::PaytmScreen);

@@ -7,10 +7,10 @@
 
 #include "core/net/RequestInFlight.h"
 #include "core/net/RequestType.h"
+#include "core/records/KycDetails2.h"
 #include "core/util/WithdrawalOrder.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Object.h"
-#include "core/records/KycDetails2.h"
 #include "wallet/redeem/RedeemScreens.h"
 
 namespace engine {
@@ -56,8 +56,8 @@ public:
     void OnClickOnButton(const std::string& eventName);
     void showScreen(RedeemScreens screen);
     void showBankStatus();
-    void OnServerResponseFound(RequestType requestType, const std::string& serverResponse, bool isShowErrorMessage,
-                               const std::string& errorMessage);
+    void OnServerResponseFound(RequestType requestType, const std::string& serverResponse,
+                               bool isShowErrorMessage, const std::string& errorMessage);
 
 private:
     void FetchKycDetails();

@@ -21,7 +21,6 @@ using engine::UiBuilder;
 using Parts = WalletPageParts;
 using Handler = WalletPageParts::Handler;
 
-constexpr Color kSoftWhite = Color::FromHex(0xffffff, 0.85f);
 constexpr int kAmountLimit = 32;  // characters; longer amounts are refused, not cut
 
 engine::Node& NewPage(engine::Node& root, RedeemManager& redeem, RedeemScreens id) {
@@ -37,29 +36,35 @@ void BuildChoicePage(engine::Node& root, RedeemManager& redeem, const Handler& t
     Parts::Label(card, "Caption", "Redeemable balance", 30, Parts::kInk.WithAlpha(0.7f), {380, 44}, {60, 50},
                  TextAlign::Left);
     Parts::Label(card, "Sign", "₹", 56, Parts::kInk, {50, 80}, {-105, -16}, TextAlign::Center, true);
-    redeem.Balance = &Parts::Label(card, "Balance", "", 56, Parts::kInk, {330, 80}, {105, -16}, TextAlign::Left, true);
-    Parts::Label(page, "Desc", "Choose where your winnings go.", 28, kSoftWhite, {620, 44}, {0, 230});
+    redeem.Balance =
+        &Parts::Label(card, "Balance", "", 56, Parts::kInk, {330, 80}, {105, -16}, TextAlign::Left, true);
+    Parts::Label(page, "Desc", "Choose where your winnings go.", 28, Parts::kSoftWhite, {620, 44}, {0, 230});
     Parts::Raised(page, "Paytm", "Paytm", "Buttons/blue", {460, 110}, {0, 120}, "Paytm", tap);
-    Parts::Raised(page, "BankTransfer", "Bank transfer", "Buttons/green", {460, 110}, {0, -20}, "bankTransfer", tap);
-    Parts::Raised(page, "History", "Withdrawal history", "Buttons/purple", {460, 110}, {0, -160}, "withdralHistory",
-                  tap);
-    Parts::Label(page, "Note", "Bank transfers need approved KYC.", 24, kSoftWhite, {620, 40}, {0, -270});
+    Parts::Raised(page, "BankTransfer", "Bank transfer", "Buttons/green", {460, 110}, {0, -20},
+                  "bankTransfer", tap);
+    Parts::Raised(page, "History", "Withdrawal history", "Buttons/purple", {460, 110}, {0, -160},
+                  "withdralHistory", tap);
+    Parts::Label(page, "Note", "Bank transfers need approved KYC.", 24, Parts::kSoftWhite, {620, 40},
+                 {0, -270});
 }
 
 void BuildPaytmPage(engine::Node& root, RedeemManager& redeem, const Handler& tap) {
     engine::Node& page = NewPage(root, redeem, RedeemScreens::PaytmScreen);
-    UiBuilder::Child(page, "Title").Size({640, 60}).At({0, 420}).Label("Paytm wallet", 40, Parts::kGold,
-                                                                       TextAlign::Center, true);
-    Parts::Label(page, "Desc", "Minimum ₹50. Give the mobile number linked with your Paytm wallet.", 26, kSoftWhite,
-                 {620, 80}, {0, 340});
+    UiBuilder::Child(page, "Title")
+        .Size({640, 60})
+        .At({0, 420})
+        .Label("Paytm wallet", 40, Parts::kGold, TextAlign::Center, true);
+    Parts::Label(page, "Desc", "Minimum ₹50. Give the mobile number linked with your Paytm wallet.", 26,
+                 Parts::kSoftWhite, {620, 80}, {0, 340});
     redeem.withdrawPaytmField = &Parts::Input(page, "PaytmAmount", "Enter amount", ContentType::DecimalNumber,
                                               kAmountLimit, {560, 88}, {0, 230});
-    redeem.panMobileNumber = &Parts::Input(page, "PaytmMobile", "Paytm mobile number", ContentType::IntegerNumber,
-                                           10, {560, 88}, {0, 120});
+    redeem.panMobileNumber = &Parts::Input(page, "PaytmMobile", "Paytm mobile number",
+                                           ContentType::IntegerNumber, 10, {560, 88}, {0, 120});
     Parts::Raised(page, "Submit", "Withdraw", "Buttons/orange", {320, 96}, {0, 0}, "PaytmWithdraw", tap);
 }
 
-engine::InputField& DetailRow(engine::Node& card, const std::string& name, const std::string& caption, float y) {
+engine::InputField& DetailRow(engine::Node& card, const std::string& name, const std::string& caption,
+                              float y) {
     Parts::Label(card, name + "Caption", caption, 24, Parts::kInk.WithAlpha(0.7f), {200, 60}, {-200, y},
                  TextAlign::Left);
     auto& field = Parts::Input(card, name, "", ContentType::Standard, 0, {380, 64}, {100, y});
@@ -70,10 +75,12 @@ engine::InputField& DetailRow(engine::Node& card, const std::string& name, const
 
 void BuildBankPage(engine::Node& root, RedeemManager& redeem, const Handler& tap) {
     engine::Node& page = NewPage(root, redeem, RedeemScreens::BanktransferScreen);
-    UiBuilder::Child(page, "Title").Size({640, 60}).At({0, 430}).Label("Bank transfer", 40, Parts::kGold,
-                                                                       TextAlign::Center, true);
-    Parts::Label(page, "Desc", "Minimum ₹100, paid to your KYC bank account.", 26, kSoftWhite, {640, 44},
-                 {0, 370});
+    UiBuilder::Child(page, "Title")
+        .Size({640, 60})
+        .At({0, 430})
+        .Label("Bank transfer", 40, Parts::kGold, TextAlign::Center, true);
+    Parts::Label(page, "Desc", "Minimum ₹100, paid to your KYC bank account.", 26, Parts::kSoftWhite,
+                 {640, 44}, {0, 370});
     redeem.withdrawAmountField = &Parts::Input(page, "BankAmount", "Enter amount", ContentType::DecimalNumber,
                                                kAmountLimit, {560, 88}, {0, 290});
     auto card = Parts::Card(page, "Account", {640, 340}, {0, 60});
@@ -95,8 +102,8 @@ void BuildHistoryPage(engine::Node& root, RedeemManager& redeem) {
     engine::Node& page = NewPage(root, redeem, RedeemScreens::WithdrawalHistoryScreen);
     auto card = Parts::Card(page, "Info", {640, 240}, {0, 330});
     Parts::Label(card, "Text",
-                 "Your withdrawal requests and their status are listed under Transactions in your wallet.", 28,
-                 Parts::kInk, {580, 180}, {0, 0});
+                 "Your withdrawal requests and their status are listed under Transactions in your wallet.",
+                 28, Parts::kInk, {580, 180}, {0, 0});
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #pragma once
 
 // The pages of the redeem screen; the value indexes RedeemManager::screens.
-enum class RedeemScreens { WithdrawalScreen = 0, PaytmScreen = 1, BanktransferScreen = 2, WithdrawalHistoryScreen = 3 };
+enum class RedeemScreens {
+    WithdrawalScreen = 0,
+    PaytmScreen = 1,
+    BanktransferScreen = 2,
+    WithdrawalHistoryScreen = 3
+};
 constexpr int kRedeemScreensCount = 4;
 
 constexpr const char* NameOf(RedeemScreens page) {

@@ -63,8 +63,8 @@ engine::Text& WalletPageParts::Label(engine::Node& parent, const std::string& na
         .GetText();
 }
 
-engine::Toggle& WalletPageParts::Switch(engine::Node& parent, const std::string& name, const std::string& caption,
-                                        engine::Vec2 at, bool on) {
+engine::Toggle& WalletPageParts::Switch(engine::Node& parent, const std::string& name,
+                                        const std::string& caption, engine::Vec2 at, bool on) {
     auto row = engine::UiBuilder::Child(parent, name).Size({300, 80}).At(at);
     auto box = engine::UiBuilder::Child(row, "Box").Size({96, 56}).At({-90, 0}).Sprite("Toggles/off");
     auto& toggle = box.GetNode().AddComponent<engine::Toggle>();
@@ -72,6 +72,7 @@ engine::Toggle& WalletPageParts::Switch(engine::Node& parent, const std::string&
     mark.GetImage().raycastTarget = false;
     toggle.checkmark = engine::Ref<engine::Node>(&mark.GetNode());
     toggle.SetIsOn(on, false);
-    Label(row, "Caption", caption, 28, engine::Color::White(), {180, 50}, {60, 0}, engine::TextAlign::Left, true);
+    Label(row, "Caption", caption, 28, engine::Color::White(), {180, 50}, {60, 0}, engine::TextAlign::Left,
+          true);
     return toggle;
 }

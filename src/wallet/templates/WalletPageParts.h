@@ -22,6 +22,8 @@ public:
 
     static constexpr engine::Color kInk = engine::Color::FromHex(0x2a0f5c);
     static constexpr engine::Color kGold = engine::Color::FromHex(0xffd54f);
+    static constexpr engine::Color kSoftWhite =
+        engine::Color::FromHex(0xffffff, 0.85f);  // notes on the backdrop
 
     static void TopBar(engine::Node& parent, const std::string& title, Handler onBack);
     static engine::UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size,

@@ -26,8 +26,6 @@ using engine::UiBuilder;
 using Parts = WalletPageParts;
 using Handler = WalletPageParts::Handler;
 
-constexpr Color kSoftWhite = Color::FromHex(0xffffff, 0.85f);
-
 engine::Node& NewPage(engine::Node& panel, WalletManager& wallet, WalletScreens id) {
     auto page = UiBuilder::Child(panel, NameOf(id)).Stretch(0, 0, 0, 128).Active(false);
     wallet.screens[static_cast<size_t>(id)] = engine::Ref<engine::Node>(&page.GetNode());
@@ -80,7 +78,7 @@ void BuildAddMoneyPage(engine::Node& panel, WalletManager& wallet, const Handler
     Parts::Label(card, "Caption", "Main wallet", 30, Parts::kInk.WithAlpha(0.7f), {260, 50}, {-80, 0}, TextAlign::Left);
     Parts::Label(card, "Sign", "₹", 40, Parts::kInk, {40, 60}, {90, 0}, TextAlign::Center, true);
     wallet.mainWallet = &Parts::Label(card, "mainWallet", "", 40, Parts::kInk, {200, 60}, {200, 0}, TextAlign::Left, true);
-    Parts::Label(page, "Desc", "", 26, kSoftWhite, {600, 40}, {0, 330});
+    Parts::Label(page, "Desc", "", 26, Parts::kSoftWhite, {600, 40}, {0, 330});
     wallet.addMoneyInputField =
         &Parts::Input(page, "AddAmount", "Enter amount", engine::ContentType::DecimalNumber, 12, {560, 88}, {0, 260});
     Parts::Raised(page, "Submit", "Deposit", "Buttons/green", {320, 96}, {0, 150}, "submitAddMoney", tap);
@@ -100,7 +98,7 @@ void BuildAddMoneyPage(engine::Node& panel, WalletManager& wallet, const Handler
 void BuildWithdrawPage(engine::Node& panel, WalletManager& wallet, const Handler& tap) {
     engine::Node& page = NewPage(panel, wallet, WalletScreens::WithdrawMoney);
     Parts::Label(page, "CurrentBalance", "", 36, Parts::kGold, {640, 56}, {0, 420}, TextAlign::Center, true);
-    Parts::Label(page, "Desc", "", 26, kSoftWhite, {620, 80}, {0, 350});
+    Parts::Label(page, "Desc", "", 26, Parts::kSoftWhite, {620, 80}, {0, 350});
     wallet.withdrawMoneyInputField = &Parts::Input(page, "WithdrawAmount", "Enter amount",
                                                    engine::ContentType::DecimalNumber, 12, {560, 88}, {0, 260});
     auto self = engine::Ref<WalletManager>(&wallet);
@@ -115,11 +113,12 @@ void BuildWithdrawPage(engine::Node& panel, WalletManager& wallet, const Handler
     wallet.mobilenumberInputField = &Parts::Input(page, "Mobile", "Paytm mobile number",
                                                   engine::ContentType::IntegerNumber, 10, {560, 88}, {0, 60});
     Parts::Raised(page, "Submit", "Withdraw", "Buttons/orange", {320, 96}, {0, -60}, "submitWithdrawMoney", tap);
-    Parts::Label(page, "Note", "Bank payouts go to the bank account of your KYC.", 24, kSoftWhite, {620, 70},
-                 {0, -170});
-    Parts::Raised(page, "OpenUpiForm", "UPI or other account", "Buttons/purple", {420, 90}, {0, -280}, "upi_form",
-                  [self](const std::string&) {
-                      if (engine::Node* form = self ? self->withdrowRequestForm.Get() : nullptr) form->SetActive(true);
+    Parts::Label(page, "Note", "Bank payouts go to the bank account of your KYC.", 24, Parts::kSoftWhite,
+                 {620, 70}, {0, -170});
+    Parts::Raised(page, "OpenUpiForm", "UPI or other account", "Buttons/purple", {420, 90}, {0, -280},
+                  "upi_form", [self](const std::string&) {
+                      if (engine::Node* form = self ? self->withdrowRequestForm.Get() : nullptr)
+                          form->SetActive(true);
                   });
 }
 

@@ -11,13 +11,9 @@
 
 namespace {
 
-using engine::Color;
 using engine::ContentType;
-using engine::TextAlign;
 using engine::UiBuilder;
 using Parts = WalletPageParts;
-
-constexpr Color kSoftWhite = Color::FromHex(0xffffff, 0.85f);
 
 }  // namespace
 
@@ -43,19 +39,20 @@ engine::Node& WithdrawFormTemplate::Build(engine::Node& panel) {
         if (self) self->upi_behavior();
     });
 
-    form.upiid = &Parts::Input(node, "UpiId", "UPI id (name@bank)", ContentType::Standard, 64, {560, 88}, {0, 330});
+    form.upiid =
+        &Parts::Input(node, "UpiId", "UPI id (name@bank)", ContentType::Standard, 64, {560, 88}, {0, 330});
     form.upiid->readOnly = true;  // the bank account is chosen first
-    form.acoountno =
-        &Parts::Input(node, "AccountNo", "Account number", ContentType::IntegerNumber, 18, {560, 88}, {0, 220});
+    form.acoountno = &Parts::Input(node, "AccountNo", "Account number", ContentType::IntegerNumber, 18,
+                                   {560, 88}, {0, 220});
     form.ifsc = &Parts::Input(node, "Ifsc", "IFSC code", ContentType::Alphanumeric, 11, {560, 88}, {0, 110});
     form.name = &Parts::Input(node, "Name", "Account holder name", ContentType::Name, 64, {560, 88}, {0, 0});
-    form.amount = &Parts::Input(node, "Amount", "Amount (minimum 200)", ContentType::DecimalNumber, 32, {560, 88},
-                                {0, -110});
+    form.amount = &Parts::Input(node, "Amount", "Amount (minimum 200)", ContentType::DecimalNumber, 32,
+                                {560, 88}, {0, -110});
     Parts::Raised(node, "Submit", "Send request", "Buttons/orange", {360, 96}, {0, -230}, "send_request",
                   [self](const std::string&) {
                       if (self) self->send_request();
                   });
-    Parts::Label(node, "Note", "Paid from your winnings to the UPI id or bank account you give.", 24, kSoftWhite,
-                 {620, 70}, {0, -340});
+    Parts::Label(node, "Note", "Paid from your winnings to the UPI id or bank account you give.", 24,
+                 Parts::kSoftWhite, {620, 70}, {0, -340});
     return node;
 }

@@ -63,10 +63,13 @@ TEST(RedeemChecks, ThePaytmPageChecksAmountMinimumTotalThenTheNumber) {
     };
     for (const auto& c : cases) {
         const auto out = RedeemChecks::Paytm(c.typed, c.mobile, 50 * kRupee, 300 * kRupee);
-        EXPECT_EQ(out.refusal.value_or("(none)"), c.refusal ? c.refusal : "(none)") << c.typed << " " << c.mobile;
+        EXPECT_EQ(out.refusal.value_or("(none)"), c.refusal ? c.refusal : "(none)")
+            << c.typed << " " << c.mobile;
     }
-    EXPECT_FALSE(RedeemChecks::Paytm("100", "9811130101", 50 * kRupee, 300 * kRupee).paise > RedeemChecks::kPaytmRouteLimit);
-    EXPECT_TRUE(RedeemChecks::Paytm("100.5", "9811130101", 50 * kRupee, 300 * kRupee).paise > RedeemChecks::kPaytmRouteLimit);
+    EXPECT_FALSE(RedeemChecks::Paytm("100", "9811130101", 50 * kRupee, 300 * kRupee).paise >
+                 RedeemChecks::kPaytmRouteLimit);
+    EXPECT_TRUE(RedeemChecks::Paytm("100.5", "9811130101", 50 * kRupee, 300 * kRupee).paise >
+                RedeemChecks::kPaytmRouteLimit);
 }
 
 TEST(RedeemChecks, TheRedeemableWalletNeverCountsMoreThanTheCoinsHold) {
