@@ -10,20 +10,20 @@
 #include "menu/selection/CarouselSelectionScreenTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
-#include "wallet/redeem/RedeemScreenTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
+#include "wallet/redeem/RedeemScreenTemplate.h"
 
 namespace {
 
 engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
     auto screens = MenuScreenTemplates::All();
+    screens[static_cast<int>(MainMenuScreens::Wallet)] = RedeemScreenTemplate::Make();
     if (setUpScreen == SceneTemplates::SetUpScreen::Carousel)
         for (auto id : {MainMenuScreens::ColorSelection, MainMenuScreens::OfflineColorSelection})
             screens[static_cast<int>(id)] = CarouselSelectionScreenTemplate::Make(id);
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
-    screens[static_cast<int>(MainMenuScreens::Wallet)] = RedeemScreenTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 
