@@ -12,11 +12,13 @@
 #include "menu/templates/MenuScreenTemplates.h"
 #include "wallet/kyc/templates/KycScreenTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
+#include "wallet/redeem/RedeemScreenTemplate.h"
 
 namespace {
 
 engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
     auto screens = MenuScreenTemplates::All();
+    screens[static_cast<int>(MainMenuScreens::Wallet)] = RedeemScreenTemplate::Make();
     if (setUpScreen == SceneTemplates::SetUpScreen::Carousel)
         for (auto id : {MainMenuScreens::ColorSelection, MainMenuScreens::OfflineColorSelection})
             screens[static_cast<int>(id)] = CarouselSelectionScreenTemplate::Make(id);
