@@ -17,9 +17,9 @@ url=$(sed -E 's/.*"imageUrl":"([^"]*)".*/\1/' <<<"$stored")
 curl -sf "$url" -o "$data/served.png"
 file "$data/served.png" | grep -q 'PNG image data, 128 x 128' || { echo "served: $(file "$data/served.png")"; exit 1; }
 grep -qF "download profile image $url" "$data/ludo.log" || { echo "the home did not fetch $url"; exit 1; }
-grep -q '"userName":"Ravi Kumar"' <<<"$stored" || { echo "name not stored: $stored"; exit 1; }
+grep -q '"userName":"Asha Rao"' <<<"$stored" || { echo "name not stored: $stored"; exit 1; }
 [ "$(curl -sf "$api/__control/requests?host=api&path=/updateName" | grep -o '"path":"/updateName"' | wc -l)" -eq 2 ] || { echo "not two renames"; exit 1; }
-curl -sf "$api/__control/users/$id" | grep -q '"name":"Ravi Kumar"' || { echo "server name not changed"; exit 1; }
+curl -sf "$api/__control/users/$id" | grep -q '"name":"Asha Rao"' || { echo "server name not changed"; exit 1; }
 for shot in profile-list.png profile-avatars.png profile-home.png; do
   file "$shot" | grep -q 'PNG image data, 720 x 1280' || { echo "no picture $shot"; exit 1; }
 done

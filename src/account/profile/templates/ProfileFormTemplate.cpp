@@ -13,10 +13,10 @@ using engine::UiBuilder;
 using Parts = ProfilePageParts;
 
 void BuildFields(engine::Node& root, PlayerProfilleManager& form, const Parts::Handler& tap) {
-    auto card = Parts::Card(root, "Fields", {680, 470}, {0, 300});
-    auto picture = UiBuilder::Child(card, "userProfileImage").Size({140, 140}).At({-240, 140}).Sprite("user_icon/user");
+    auto card = Parts::Card(root, "Fields", {680, 460}, {0, 270});
+    auto picture = UiBuilder::Child(card, "userProfileImage").Size({130, 130}).At({-240, 150}).Sprite("user_icon/user");
     form.userProfileImage = &picture.GetImage();
-    Parts::Raised(card, "ChangePhoto", "Change photo", "Buttons/purple", {300, 80}, {90, 140}, "changePhoto", tap);
+    Parts::Raised(card, "ChangePhoto", "Change photo", "Buttons/purple", {300, 80}, {90, 150}, "changePhoto", tap);
     form.userNameFiled = &Parts::Input(card, "UserName", "Name", engine::ContentType::Standard, 64, {600, 84}, {0, 20});
     form.emailidField =
         &Parts::Input(card, "EmailId", "E-mail", engine::ContentType::EmailAddress, 128, {600, 84}, {0, -80});
@@ -26,21 +26,23 @@ void BuildFields(engine::Node& root, PlayerProfilleManager& form, const Parts::H
 
 engine::Text& Stat(engine::Node& card, const std::string& name, const std::string& caption, int index) {
     const float x = index % 2 == 0 ? -165 : 165;
-    const float y = 110 - static_cast<float>(index / 2) * 76;
+    const float y = 130 - static_cast<float>(index / 2) * 76;
     auto cell = UiBuilder::Child(card, name).Size({310, 64}).At({x, y}).Fill(Color::FromHex(0xf1e6fb), 14);
     Parts::Label(cell, "Caption", caption, 24, Parts::kInk.WithAlpha(0.7f), {170, 50}, {-60, 0}, TextAlign::Left);
     return Parts::Label(cell, "Value", "", 28, Parts::kInk, {130, 50}, {85, 0}, TextAlign::Right, true);
 }
 
 void BuildStats(engine::Node& root, PlayerProfilleManager& form) {
-    auto card = Parts::Card(root, "Stats", {680, 400}, {0, -160});
+    auto card = Parts::Card(root, "Stats", {680, 380}, {0, -175});
     form.winMatchesText = &Stat(card, "Wins", "Wins", 0);
     form.loseMatches = &Stat(card, "Losses", "Losses", 1);
     form.coinText = &Stat(card, "Coins", "Main wallet", 2);
     form.winAmountText = &Stat(card, "Winnings", "Winnings", 3);
     form.referCodeText = &Stat(card, "ReferCode", "Refer code", 4);
     form.levelText = &Stat(card, "Level", "Level", 5);
-    auto track = UiBuilder::Child(card, "LevelTrack").Size({620, 28}).At({0, -150}).Fill(Color::FromHex(0xd9cdee), 14);
+    Parts::Label(card, "LevelCaption", "Progress to the next level", 24, Parts::kInk.WithAlpha(0.7f), {620, 40},
+                 {0, -90}, TextAlign::Left);
+    auto track = UiBuilder::Child(card, "LevelTrack").Size({620, 28}).At({0, -130}).Fill(Color::FromHex(0xd9cdee), 14);
     auto bar = UiBuilder::Child(track, "levelBar").Stretch().Fill(Color::FromHex(0xffb300), 14);
     auto& image = bar.GetImage();
     image.fillMethod = engine::FillMethod::Horizontal;

@@ -16,7 +16,7 @@ using engine::TextAlign;
 using engine::UiBuilder;
 using Parts = ProfilePageParts;
 
-constexpr float kRowHeight = 60;
+constexpr float kRowHeight = 54;
 
 engine::Template Row() {
     return {"Row", [](engine::Node& row) {
@@ -53,7 +53,7 @@ void BuildRename(engine::Node& root, Morvane::ProfileManager& profile) {
 }
 
 void BuildRows(engine::Node& root, Morvane::ProfileManager& profile) {
-    auto card = Parts::Card(root, "Details", {680, 680}, {0, -250});
+    auto card = Parts::Card(root, "Details", {680, 620}, {0, -225});
     auto viewport = UiBuilder::Child(card, "Viewport").Stretch(16, 16, 16, 16);
     viewport.GetNode().AddComponent<engine::Mask>();
     auto content = UiBuilder::Child(viewport, "Container").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0});
@@ -86,7 +86,7 @@ engine::Template ProfileListTemplate::Make() {
                 BuildHeader(root, profile, tap);
                 BuildRename(root, profile);
                 BuildRows(root, profile);
-                Parts::Raised(root, "Invite", "Invite friends", "Buttons/orange", {420, 96}, {0, -590}, "invite", tap);
+                Parts::Raised(root, "Invite", "Invite friends", "Buttons/orange", {400, 84}, {0, -590}, "invite", tap);
                 auto& chooser = Parts::AvatarChooser(
                     root,
                     [self = engine::Ref<Morvane::ProfileManager>(&profile)](const engine::SpriteRef& avatar) {
@@ -95,6 +95,6 @@ engine::Template ProfileListTemplate::Make() {
                     tap);
                 profile.avatarsPopUP = &chooser;
                 profile.Username2 = &Parts::Label(*chooser.Find("Bg"), "Username2", "", 28, Parts::kInk.WithAlpha(0.7f),
-                                                  {560, 44}, {0, 250});
+                                                  {560, 44}, {0, 174});
             }};
 }

@@ -72,25 +72,27 @@ engine::UiBuilder ProfilePageParts::PopUp(engine::Node& root, const std::string&
                                           engine::Vec2 size) {
     auto popUp = UiBuilder::Child(root, name).Stretch().Fill(Color::Black().WithAlpha(0.6f)).Active(false);
     auto card = Card(popUp, "Bg", size, {0, 0});
-    // The card catches taps too, so nothing under the pop-up reacts through it.
+    // Opaque, and catching taps too, so nothing under the pop-up shows or reacts through it.
+    card.GetImage().SetColor(Color::White());
     card.GetImage().raycastTarget = true;
     Label(card, "Title", title, 40, kInk, {size.x - 60, 60}, {0, size.y / 2 - 56}, engine::TextAlign::Center, true);
     return card;
 }
 
 engine::Node& ProfilePageParts::AvatarChooser(engine::Node& root, AvatarHandler onAvatar, Handler onClose) {
-    auto card = PopUp(root, "AvatarsPopUP", "Choose your avatar", {660, 720});
-    constexpr float kCell = 150;
+    auto card = PopUp(root, "AvatarsPopUP", "Choose your avatar", {660, 560});
+    constexpr int kColumns = 5;
+    constexpr float kCell = 124;
     for (size_t i = 0; i < kAvatars.size(); ++i) {
-        const float x = (static_cast<float>(i % 4) - 1.5f) * kCell;
-        const float y = 170 - static_cast<float>(i / 4) * kCell;
+        const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCell;
+        const float y = 60 - static_cast<float>(i / kColumns) * kCell;
         const engine::SpriteRef picture(std::string("user_icon/") + kAvatars[i]);
         UiBuilder::Child(card, kAvatars[i])
-            .Size({130, 130})
+            .Size({112, 112})
             .At({x, y})
             .Sprite(picture)
             .OnClick(std::string("avatar_") + kAvatars[i], [onAvatar, picture](const std::string&) { onAvatar(picture); });
     }
-    Raised(card, "Close", "Close", "Buttons/grey", {260, 88}, {0, -290}, "closeAvatar", std::move(onClose));
+    Raised(card, "Close", "Close", "Buttons/grey", {260, 88}, {0, -200}, "closeAvatar", std::move(onClose));
     return *card.GetNode().Parent();
 }
