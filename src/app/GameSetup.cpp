@@ -52,6 +52,8 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("roomCodeShareLink", "http://127.0.0.1:3001/install");
     s.Declare("videoSiteUrl", "http://127.0.0.1:3001/videos");
     s.Declare("setUpScreen", "list");  // the match set-up screens: "list" or "carousel"
+    // The Profile screen: "list" (id and value rows, avatar upload, rename) or "form" (the editable form).
+    s.Declare("profileScreen", "list");
 }
 
 void SetUpGame(engine::Application& app) {
@@ -71,7 +73,7 @@ void SetUpGame(engine::Application& app) {
     scene.Instantiate(SoundManagerTemplate::Make(app.Assets()), nullptr, true);
     scene.CreateRoot("BackButtonHandller", true).AddComponent<BackButtonHandller>();
     auto& game = scene.CreateRoot("GlobalGameManager", true)
-                     .AddComponent<GlobalGameManager>(SceneTemplates::Make(ChosenSetUpScreen(app)));
+                     .AddComponent<GlobalGameManager>(SceneTemplates::Make(s, ChosenSetUpScreen(app)));
     game.tokenType1 = TokenSet(0);
     game.tokenType2 = TokenSet(1);
     game.tokenType3 = TokenSet(2);

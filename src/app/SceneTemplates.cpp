@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "account/profile/templates/PlayerProfileMenuTemplate.h"
+#include "account/profile/templates/ProfileFormTemplate.h"
+#include "account/profile/templates/ProfileListTemplate.h"
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
+#include "engine/app/Settings.h"
 #include "match/board/InGameTemplate.h"
 #include "match/resume/ResumeProbeTemplate.h"
 #include "match/snake/SnakeLadderTemplate.h"
@@ -16,12 +20,15 @@
 
 namespace {
 
-engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
+engine::Template MainMenu(const engine::Settings& settings, SceneTemplates::SetUpScreen setUpScreen) {
     auto screens = MenuScreenTemplates::All();
     screens[static_cast<int>(MainMenuScreens::Wallet)] = RedeemScreenTemplate::Make();
     if (setUpScreen == SceneTemplates::SetUpScreen::Carousel)
         for (auto id : {MainMenuScreens::ColorSelection, MainMenuScreens::OfflineColorSelection})
             screens[static_cast<int>(id)] = CarouselSelectionScreenTemplate::Make(id);
+    screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::Profile)] =
+        settings.GetString("profileScreen") == "form" ? ProfileFormTemplate::Make() : ProfileListTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
@@ -31,8 +38,8 @@ engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
 
 }  // namespace
 
-GlobalGameManager::Templates SceneTemplates::Make(SetUpScreen setUpScreen) {
-    return {.sceneTemplates = {MainMenu(setUpScreen), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
+GlobalGameManager::Templates SceneTemplates::Make(const engine::Settings& settings, SetUpScreen setUpScreen) {
+    return {.sceneTemplates = {MainMenu(settings, setUpScreen), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
             .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
                                 InGameTemplate::Make(3)}};
 }
