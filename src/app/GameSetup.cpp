@@ -54,6 +54,8 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("setUpScreen", "list");  // the match set-up screens: "list" or "carousel"
     // The Profile screen: "list" (id and value rows, avatar upload, rename) or "form" (the editable form).
     s.Declare("profileScreen", "list");
+    // The home's "profile" opens the older tabbed profile hub instead of the Profile screen.
+    s.Declare("profileHub", false);
 }
 
 void SetUpGame(engine::Application& app) {

@@ -5,6 +5,7 @@
 #include "account/profile/templates/PlayerProfileMenuTemplate.h"
 #include "account/profile/templates/ProfileFormTemplate.h"
 #include "account/profile/templates/ProfileListTemplate.h"
+#include "account/profilehub/templates/ProfileHubTemplate.h"
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
 #include "engine/app/Settings.h"
@@ -29,6 +30,7 @@ engine::Template MainMenu(const engine::Settings& settings, SceneTemplates::SetU
     screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Profile)] =
         settings.GetString("profileScreen") == "form" ? ProfileFormTemplate::Make() : ProfileListTemplate::Make();
+    if (settings.GetBool("profileHub")) screens[static_cast<int>(MainMenuScreens::Profile)] = ProfileHubTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
