@@ -38,6 +38,8 @@ namespace {
 constexpr const char* kSomethingWentWrong = "Something went wrong.";
 constexpr const char* kNoReply = "Server response not found.";
 constexpr const char* kThanks = "Thank you for submiting your feedback.";
+constexpr engine::Color kOpenTab = engine::Color::White();
+constexpr engine::Color kOtherTab{0.72f, 0.72f, 0.78f, 1};
 constexpr const char* kPhotoTooLarge = "This photo is too large to send. Please choose a smaller one.";
 
 std::optional<int32_t> SuccessCode(const ServerReply& reply) {
@@ -140,14 +142,16 @@ void ProfileManager::FillProfile() {
 }
 
 void ProfileManager::ShowScreen(ProfileScreens profileScreen) {
+    const auto chosen = static_cast<size_t>(profileScreen);
     for (size_t i = 0; i < screens.size(); ++i) {
-        if (engine::Node* tab = screens[i].Get()) tab->SetActive(false);
-        if (engine::Button* b = button[i].Get()) b->SetInteractable(true);
+        if (engine::Node* tab = screens[i].Get()) tab->SetActive(i == chosen);
+        engine::Button* b = button[i].Get();
+        if (!b) continue;
+        b->SetInteractable(i != chosen);
+        // The open tab's button stands out; the others are dimmed.
+        if (auto* image = b->GetNode().GetComponent<engine::Image>()) image->SetColor(i == chosen ? kOpenTab : kOtherTab);
     }
     if (engine::Node* popUp = fieldPopUp.Get()) popUp->SetActive(false);
-    const auto index = static_cast<size_t>(profileScreen);
-    if (engine::Node* tab = Tab(profileScreen)) tab->SetActive(true);
-    if (engine::Button* b = button[index].Get()) b->SetInteractable(false);
     if (profileScreen == ProfileScreens::Support) {
         engine::Node* tab = Tab(ProfileScreens::Support);
         engine::Node* node = tab ? tab->Find("Text") : nullptr;

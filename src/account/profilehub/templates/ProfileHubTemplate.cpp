@@ -27,10 +27,10 @@ void Row(engine::Node& parent, const std::string& name, const std::string& capti
     auto row = UiBuilder::Child(parent, name).Size({620, 72}).At({0, y}).Fill(kSoft, 14);
     row.GetImage().raycastTarget = false;
     Parts::Label(row, "Caption", caption, 22, Parts::kInk.WithAlpha(0.7f), {200, 60}, {-200, 0}, TextAlign::Left);
-    const float valueWidth = editEvent.empty() ? 400 : 260;
+    const float valueWidth = editEvent.empty() ? 400 : 220;
     Parts::Label(row, "Value", "", 24, Parts::kInk, {valueWidth, 60}, {-90 + valueWidth / 2, 0}, TextAlign::Left, true);
     if (!editEvent.empty())
-        Parts::Raised(row, "Edit", editCaption, "Buttons/purple", {130, 60}, {235, 0}, editEvent, tap);
+        Parts::Raised(row, "Edit", editCaption, "Buttons/purple", {160, 60}, {220, 0}, editEvent, tap);
 }
 
 engine::Node& Page(engine::Node& kyc, KYCScreens page, const std::string& title) {
@@ -166,7 +166,7 @@ void BuildStatsPopUp(engine::Node& root, ProfileManager& hub, const Handler& tap
                                                            "Tournament"};
     for (int mode = 0; mode < kGameModeCount; ++mode) {
         auto section = UiBuilder::Child(card, "Mode" + std::to_string(mode)).Size({640, 170})
-                           .At({0, 380 - static_cast<float>(mode) * 175});
+                           .At({0, 365 - static_cast<float>(mode) * 172});
         Parts::Label(section, "Title", kModes[mode], 24, Parts::kInk, {600, 34}, {0, 66}, TextAlign::Left, true);
         const char* rows[] = {"Classic", "Quick", "Average"};
         for (int r = 0; r < 3; ++r) {
@@ -201,7 +201,7 @@ engine::Template ProfileHubTemplate::Make() {
                 const Handler tap = [self = engine::Ref<ProfileManager>(&hub)](const std::string& name) {
                     if (self) self->handleEvents(name);
                 };
-                Parts::TopBar(root, "My Account", tap);
+                Parts::TopBar(root, "My Profile", tap);
                 BuildTabButtons(root, hub, tap);
                 auto tabs = UiBuilder::Child(root, "Tabs").Size({720, 900}).At({0, -40});
                 BuildProfileTab(tabs, hub, tap);
