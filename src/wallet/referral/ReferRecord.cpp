@@ -1,0 +1,105 @@
+#include "wallet/referral/ReferRecord.h"
+
+#include "core/net/WebServices.h"
+#include "core/net/requests/GetRefferHistoryData.h"
+#include "core/state/GlobalGameManager.h"
+#include "engine/app/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "menu/MainMenuController.h"
+#include "wallet/WalletButtons.h"
+
+namespace {
+
+MainMenuController* Menu() { return MainMenuController::instance; }
+
+void SetChildText(engine::Node& row, const char* child, const std::string& text) {
+    engine::Node* node = row.Find(child);
+    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+}
+
+}  // namespace
+
+void ReferRecord::Start() { ToggleHistoryPopUp(true, 0); }
+
+void ReferRecord::OnClickOnButton(const std::string& eventName) {
+    if (!WalletButtons::TakeTap(eventName, App().Log())) return;
+    if (eventName == "close") ToggleHistoryPopUp(false, 0);
+    else if (eventName == "refferHistory") ToggleHistoryPopUp(true, 0);
+    else if (eventName == "referredUsers" && referredUsersPanel) {
+        if (refferRecordScreen) refferRecordScreen->SetActive(false);
+        referredUsersPanel->SetActive(true);
+    }
+}
+
+void ReferRecord::ToggleHistoryPopUp(bool isShow, int /*historyIndex*/) {
+    if (refferRecordScreen) refferRecordScreen->SetActive(isShow);
+    DestroyRows();
+    if (!isShow) {
+        if (Menu()) Menu()->ShowScreen(MainMenuScreens::PlayerProfileMenu);
+        return;
+    }
+    GetRefferHistoryData body;
+    body.userId = GlobalGameManager::instance ? GlobalGameManager::instance->GetPlayerPersonalDetails().userId : "";
+    body.type = "All";
+    if (Menu()) Menu()->ShowScreen(MainMenuScreens::LoadingScreen);
+    if (!WebServices::instance) return;
+    WebServices::instance->SendRequest(
+        RequestType::GetMyReferRecord, RequestBody(body), true, true,
+        [self = engine::Ref<ReferRecord>(this)](RequestType type, const std::string& reply, bool show,
+                                                const std::string& error) {
+            if (self) self->OnServerResponseFound(type, reply, show, error);
+        });
+}
+
+void ReferRecord::OnServerResponseFound(RequestType requestType, const std::string& serverResponse,
+                                        bool /*isShowErrorMessage*/, const std::string& errorMessage) {
+    if (Menu()) Menu()->DestroyScreen(MainMenuScreens::LoadingScreen);
+    if (requestType != RequestType::GetMyReferRecord) {
+        App().Log().Info("Unhandled server response found in referral record = " +
+                         std::string(RequestTypeName(requestType)));
+        return;
+    }
+    if (!errorMessage.empty()) return ShowMessageThenHide(errorMessage);
+    if (serverResponse.empty()) return ShowMessageThenHide(kNoReply);
+    ShowRecord(serverResponse);
+}
+
+void ReferRecord::ShowRecord(const std::string& serverResponse) {
+    const RecordRead<ReferRecordReply> read = ReferRecordReply::Read(serverResponse);
+    if (!read.Ok()) {
+        App().Log().Error("referral record reply not readable: " + read.error);
+        return ShowMessageThenHide(kNoReply);
+    }
+    const ReferRecordReply& reply = *read.record;
+    for (const std::string& why : reply.skipped) App().Log().Error("referral record: " + why);
+    const auto rows = reply.Rows(GlobalGameManager::instance->GetPlayerPersonalDetails().userName);
+    if (reply.success != 1 || reply.result.empty() || rows.empty()) return ShowMessageThenHide(kNoRecord);
+    for (size_t i = 0; i < rows.size(); ++i) SpawnRow(rows[i], i + 1);
+}
+
+void ReferRecord::SpawnRow(const ReferRecordReply::Row& row, size_t number) {
+    engine::Node* parent = historyContainer.Get();
+    if (!parent || !recordRow.build) return;
+    engine::Node& node = App().GetScene().Instantiate(recordRow, parent);
+    SetChildText(node, "Amount", row.Amount);
+    SetChildText(node, "matces", row.matces);
+    SetChildText(node, "player", row.player);
+    SetChildText(node, "matces/status", row.status);
+    SetChildText(node, "no", std::to_string(number));
+}
+
+void ReferRecord::DestroyRows() {
+    if (!historyContainer) return;
+    for (const auto& child : historyContainer->Children()) App().GetScene().Destroy(*child);
+}
+
+void ReferRecord::ShowMessageThenHide(const std::string& message) {
+    if (!Menu()) return;
+    Menu()->ShowMessage(
+        message,
+        [self = engine::Ref<ReferRecord>(this)] {
+            if (self) self->ToggleHistoryPopUp(false, 0);
+        },
+        "OK");
+}
