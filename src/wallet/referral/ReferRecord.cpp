@@ -73,8 +73,10 @@ void ReferRecord::ShowRecord(const std::string& serverResponse) {
     }
     const ReferRecordReply& reply = *read.record;
     for (const std::string& why : reply.skipped) App().Log().Error("referral record: " + why);
+    if (reply.success != 1 || reply.result.empty()) return ShowMessageThenHide(kNoRecord);
+    // Entries without a bonus above 0 give no row; the record then stays open, and empty, so the
+    // referred-users button remains at hand.
     const auto rows = reply.Rows(GlobalGameManager::instance->GetPlayerPersonalDetails().userName);
-    if (reply.success != 1 || reply.result.empty() || rows.empty()) return ShowMessageThenHide(kNoRecord);
     for (size_t i = 0; i < rows.size(); ++i) SpawnRow(rows[i], i + 1);
 }
 

@@ -19,9 +19,9 @@ using Parts = WalletPageParts;
 
 constexpr Color kMuted = Color::FromHex(0x6b5a8e);
 constexpr Color kCredit = Color::FromHex(0x12a454);
-constexpr float kRowHeight = 104;
-constexpr float kPlayerX = 84;    // from the row's left edge
-constexpr float kMatchesX = 452;  // centre of the match count
+constexpr float kRowHeight = 112;
+constexpr float kPlayerX = 90;    // from the row's left edge
+constexpr float kMatchesX = 400;  // centre of the match count
 
 // A text placed from the left edge of its row (x is where its pivot sits).
 UiBuilder RowText(engine::Node& row, const char* name, float x, float y, engine::Vec2 size, float pivotX) {
@@ -30,7 +30,7 @@ UiBuilder RowText(engine::Node& row, const char* name, float x, float y, engine:
 
 void BuildHeader(UiBuilder& card) {
     auto header = UiBuilder::Child(card, "Header").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 70}).At({0, -6});
-    RowText(header, "No", 44, 0, {56, 40}, 0.5f).Label("#", 24, kMuted, TextAlign::Center, true);
+    RowText(header, "No", 62, 0, {56, 40}, 0.5f).Label("#", 24, kMuted, TextAlign::Center, true);
     RowText(header, "Player", kPlayerX + 18, 0, {240, 40}, 0).Label("Player", 24, kMuted, TextAlign::Left, true);
     RowText(header, "Matches", kMatchesX + 18, 0, {120, 40}, 0.5f).Label("Matches", 24, kMuted, TextAlign::Center, true);
     UiBuilder::Child(header, "Amount")
@@ -46,16 +46,16 @@ void BuildHeader(UiBuilder& card) {
 engine::Template ReferRecordTemplate::Row() {
     return {"ReferRow", [](engine::Node& row) {
                 UiBuilder(row).Size({0, kRowHeight}).Sprite("Panels/row").GetImage().raycastTarget = false;
-                RowText(row, "NoBadge", 26, 0, {52, 52}, 0.5f).Fill(Parts::kInk.WithAlpha(0.12f), 26);
-                RowText(row, "no", 26, 0, {52, 40}, 0.5f).Label("", 26, Parts::kInk, TextAlign::Center, true);
-                RowText(row, "player", kPlayerX, 18, {300, 40}, 0).Label("", 28, Parts::kInk, TextAlign::Left, true);
+                RowText(row, "NoBadge", 44, 0, {52, 52}, 0.5f).Fill(Parts::kInk.WithAlpha(0.12f), 26);
+                RowText(row, "no", 44, 0, {52, 40}, 0.5f).Label("", 26, Parts::kInk, TextAlign::Center, true);
+                RowText(row, "player", kPlayerX, 18, {280, 40}, 0).Label("", 28, Parts::kInk, TextAlign::Left, true);
                 auto matches = RowText(row, "matces", kMatchesX, 0, {100, 40}, 0.5f)
                                    .Label("", 28, Parts::kInk, TextAlign::Center, true);
                 // The kind of bonus sits under the player's name.
                 UiBuilder::Child(matches, "status")
-                    .Size({300, 32})
+                    .Size({280, 32})
                     .Pivot({0, 0.5f})
-                    .At({kPlayerX - kMatchesX, -38})
+                    .At({kPlayerX - kMatchesX, -22})
                     .Label("", 22, kMuted, TextAlign::Left);
                 UiBuilder::Child(row, "Amount")
                     .Size({150, 48})

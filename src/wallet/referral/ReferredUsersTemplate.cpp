@@ -42,7 +42,7 @@ engine::Template UserRow() {
                     .At({120, -22})
                     .Label("", 22, kMuted, TextAlign::Left);
                 auto view = UiBuilder::Child(row, "view")
-                                .Size({150, 76})
+                                .Size({176, 76})
                                 .Anchors({1, 0.5f}, {1, 0.5f})
                                 .Pivot({1, 0.5f})
                                 .At({-16, 0})
