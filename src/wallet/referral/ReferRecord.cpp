@@ -3,20 +3,15 @@
 #include "core/net/WebServices.h"
 #include "core/net/requests/GetRefferHistoryData.h"
 #include "core/state/GlobalGameManager.h"
+#include "core/ui/ChildText.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
 #include "menu/MainMenuController.h"
 #include "wallet/WalletButtons.h"
 
 namespace {
 
 MainMenuController* Menu() { return MainMenuController::instance; }
-
-void SetChildText(engine::Node& row, const char* child, const std::string& text) {
-    engine::Node* node = row.Find(child);
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->SetText(text);
-}
 
 }  // namespace
 
@@ -84,11 +79,11 @@ void ReferRecord::SpawnRow(const ReferRecordReply::Row& row, size_t number) {
     engine::Node* parent = historyContainer.Get();
     if (!parent || !recordRow.build) return;
     engine::Node& node = App().GetScene().Instantiate(recordRow, parent);
-    SetChildText(node, "Amount", row.Amount);
-    SetChildText(node, "matces", row.matces);
-    SetChildText(node, "player", row.player);
-    SetChildText(node, "matces/status", row.status);
-    SetChildText(node, "no", std::to_string(number));
+    ChildText::Set(node, "Amount", row.Amount);
+    ChildText::Set(node, "matces", row.matces);
+    ChildText::Set(node, "player", row.player);
+    ChildText::Set(node, "matces/status", row.status);
+    ChildText::Set(node, "no", std::to_string(number));
 }
 
 void ReferRecord::DestroyRows() {

@@ -8,6 +8,7 @@
 #include "core/net/replies/ServerReply.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
+#include "core/ui/ChildText.h"
 #include "core/util/LogRedactor.h"
 #include "core/util/Utility.h"
 #include "engine/app/Application.h"
@@ -22,11 +23,6 @@ namespace {
 
 MainMenuController* Menu() { return MainMenuController::instance; }
 const PlayerPersonalDetails& Player() { return GlobalGameManager::instance->GetPlayerPersonalDetails(); }
-
-void SetChildText(engine::Node& row, const char* child, const std::string& text) {
-    engine::Node* node = row.Find(child);
-    if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->SetText(text);
-}
 
 void ShowMessageThenOpen(const std::string& message, MainMenuScreens next) {
     if (!Menu()) return;
@@ -128,8 +124,8 @@ void Refered_Users_::SpawnHistoryData_(const std::vector<user_details_refered>& 
     if (!parent || !userRow.build) return;
     for (const user_details_refered& user : list) {
         engine::Node& row = App().GetScene().Instantiate(userRow, parent);
-        SetChildText(row, "Header_", user.name);
-        SetChildText(row, "Date", SignUpText(user.signup_date, App().Log()));
+        ChildText::Set(row, "Header_", user.name);
+        ChildText::Set(row, "Date", SignUpText(user.signup_date, App().Log()));
         engine::Node* view = row.Find("view");
         if (auto* button = view ? view->GetComponent<engine::Button>() : nullptr)
             button->AddListener([self = engine::Ref<Refered_Users_>(this), id = user.user_id, name = user.name] {
