@@ -155,7 +155,7 @@ TEST_F(ReferralDevServer, APlayerNobodySignedUpUnderSeesAnEmptyRecordAndNoRecord
         << phone->Output();
 }
 
-TEST_F(ReferralDevServer, ARecordReplyThatCannotBeShownGivesItsMessageAndGoesBack) {
+TEST_F(ReferralDevServer, RepliesThatCannotBeShownGiveTheirMessageAndAnOddIdIsShownAsItCame) {
     StartPhone([](const std::string&) {});
     struct Case {
         nlohmann::json body;
@@ -177,6 +177,17 @@ TEST_F(ReferralDevServer, ARecordReplyThatCannotBeShownGivesItsMessageAndGoesBac
     ShowRecord();
     ASSERT_TRUE(phone->Run("until \"Internet Connection not available.\" 10\nwait 0.6\npress ok\nwait 0.6\n"
                            "expect Layer1/PlayerProfileMenu active\nnetwork on\n"))
+        << phone->Output();
+
+    // A list that is no list, then a player whose id is no number and whose date cannot be read.
+    ASSERT_TRUE(hooks.CannedReply("api", "/getMyReferalcodeUsers", 200, {{"user_id", 1}}));
+    OpenReferredUsers("Server response not found.");
+    ASSERT_TRUE(phone->Run("press ok\nwait 0.6\nexpect Layer1/PayoutManagement active\n")) << phone->Output();
+    ASSERT_TRUE(hooks.CannedReply("api", "/getMyReferalcodeUsers", 200,
+                                  nlohmann::json::array({{{"user_id", "abc"}, {"name", "Odd"}, {"signup_date", "soon"}}})));
+    OpenReferredUsers("Odd");
+    ASSERT_TRUE(phone->Run("expect-text soon\ntap Rows/Viewport/Container/UserRow/view\nwait 0.3\n"
+                           "expect-text \"User Id : abc\"\n"))
         << phone->Output();
 }
 
