@@ -72,6 +72,7 @@ void TransactionRecord::ToggleHistoryPopUp(bool isShow, int /*historyIndex*/) {
     DestroyChildren(historyContainer.Get());
     if (!isShow) return;
     if (Menu()) Menu()->ShowScreen(MainMenuScreens::FetchingData);
+    fetching_ = true;
     StartCoroutine(transaction_data());
 }
 
@@ -84,6 +85,7 @@ engine::Task TransactionRecord::transaction_data() {
     const engine::HttpResponse reply = co_await App().Http().Fetch(
         engine::HttpRequest::PostForm(GameConstant::Url(RequestType::GetTransactionHistoryData), std::move(form)));
     App().Log().Info("transaction responce = " + reply.body);
+    fetching_ = false;
     RecordRead<Transaction_data> read = Transaction_data::Read(reply.body);
     if (!read.Ok()) {
         // No reply, an empty one or no JSON: nothing else would take the overlay down.

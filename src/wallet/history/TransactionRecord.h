@@ -36,6 +36,8 @@ public:
     int currentHistoryPageIndex = 0;
 
     void Start() override;
+    // The fetch is out and its reply not yet handled.
+    bool IsFetching() const { return fetching_; }
 
     void OnClickOnButton(const std::string& eventName);
     void ToggleHistoryPopUp(bool isShow, int historyIndex);
@@ -50,4 +52,6 @@ private:
     void OnRowTapped(const engine::Ref<engine::Node>& row, const std::vector<subuser>& subusers);
     void SpawnOpponents(const std::vector<subuser>& subusers);
     void DestroyChildren(engine::Node* parent);
+
+    bool fetching_ = false;
 };
