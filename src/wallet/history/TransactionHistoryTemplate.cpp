@@ -106,27 +106,27 @@ engine::Template TransactionHistoryTemplate::Row() {
                 // Bound to its entry when the row is filled.
                 UiBuilder::Child(row, "Button").Stretch().Fill(Color{0, 0, 0, 0}).GetNode().AddComponent<engine::Button>();
                 auto icon = UiBuilder::Child(row, "status")
-                                .Size({76, 76})
+                                .Size({64, 64})
                                 .Anchors({0, 0.5f}, {0, 0.5f})
-                                .At({62, 0})
+                                .At({52, 0})
                                 .Sprite("Icons/wallet");
                 NoPointer(icon);
-                LeftLabel(row, "Header_small", "Transaction", 32, Parts::kInk, {300, 46}, {118, 32}, true);
-                LeftLabel(row, "Header_", "", 24, kMuted, {300, 36}, {118, -6});
-                LeftLabel(row, "Date", "", 22, kMuted, {300, 34}, {118, -42});
+                LeftLabel(row, "Header_small", "Transaction", 25, Parts::kInk, {372, 40}, {96, 34}, true);
+                LeftLabel(row, "Header_", "", 22, kMuted, {372, 34}, {96, -4});
+                LeftLabel(row, "Date", "", 22, kMuted, {372, 34}, {96, -40});
                 auto chip = UiBuilder::Child(row, "AmountChip")
-                                .Size({190, 74})
+                                .Size({150, 70})
                                 .Anchors({1, 0.5f}, {1, 0.5f})
                                 .Pivot({1, 0.5f})
-                                .At({-24, 0})
-                                .Fill(Parts::kInk, 37);
+                                .At({-16, 0})
+                                .Fill(Parts::kInk, 35);
                 NoPointer(chip);
                 UiBuilder::Child(row, "Amount")
-                    .Size({174, 60})
+                    .Size({138, 56})
                     .Anchors({1, 0.5f}, {1, 0.5f})
                     .Pivot({1, 0.5f})
-                    .At({-32, 0})
-                    .Label("", 34, Color::White(), TextAlign::Center, true);
+                    .At({-22, 0})
+                    .Label("", 30, Color::White(), TextAlign::Center, true);
             }};
 }
 
