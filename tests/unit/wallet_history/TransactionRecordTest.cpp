@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/net/replies/Transaction_data.h"
+#include "core/state/GlobalGameManager.h"
 #include "engine/ui/Image.h"
 #include "unit/menu_lists/ListScreensFixture.h"
 #include "wallet/history/TransactionRecord.h"
@@ -58,8 +59,7 @@ TEST_F(TransactionRecordTest, EntriesMergeNewestFirstWithEqualDatesInTheirOrderA
     StartSignedIn();
     TransactionRecord& history = OpenHistory();
 
-    const auto sent = server.Requests();
-    for (const auto& r : sent) {
+    for (const auto& r : server.Requests()) {
         if (r.target != kTransition) continue;
         EXPECT_EQ(r.body, "userId=42");
         EXPECT_EQ(r.HeaderMap().count("x-access-token"), 0u) << "the history is fetched by user id alone";
@@ -186,6 +186,22 @@ TEST_F(TransactionRecordTest, AReplyAfterTheScreenIsGoneIsDropped) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
     ASSERT_TRUE(RunUntil([&] { return std::chrono::steady_clock::now() > until; }));
     EXPECT_TRUE(PopUp().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A guest (logged out, no user id) who reaches the screen sends an empty id and gets the refusal's message.
+TEST_F(TransactionRecordTest, AGuestSendsAnEmptyIdAndIsLedBackToTheHub) {
+    StartSignedIn();
+    GlobalGameManager::instance->LogOut();
+    Reply(kTransition, R"({"status":false,"message":"Missing field \"userId\""})");
+    OpenHistory();
+    EXPECT_EQ(LastBody(kTransition), "userId=");
+    EXPECT_EQ(PopUp(), TransactionRecord::kNoReply);
+    PressOk();
+    EXPECT_TRUE(RunUntil([&] { return Shows(MainMenuScreens::PayoutManagement); }));
 }
 
 }  // namespace
