@@ -22,3 +22,6 @@ curl -sf -H 'content-type: application/json' "$api/__control/ledger" -d "{\"user
   \"userId\":$id,\"tableId\":7,\"betvalue\":10,\"isWin\":\"Win\",\"coins\":8,\"created\":\"$(date +%Y-%m-%dT%H:%M:%S)\",
   \"subusers\":[{\"tableId\":\"7\",\"userId\":\"$friend\",\"isWin\":\"Loss\",\"profile_img\":\"\",\"user_name\":\"Ravi\"},
                 {\"tableId\":\"7\",\"userId\":\"-1\",\"isWin\":\"Loss\",\"profile_img\":\"\",\"user_name\":\"Meena\"}]}}" >/dev/null
+# A large payment, to show a long amount on its chip.
+curl -sf -H 'content-type: application/json' "$api/__control/ledger" -d "{\"userId\":\"$id\",\"kind\":\"payment\",\"entry\":{
+  \"paymentType\":\"upi\",\"status\":\"Success\",\"amount\":98765.25,\"created\":\"$(date +%Y-%m-%dT%H:%M:%S)\"}}" >/dev/null

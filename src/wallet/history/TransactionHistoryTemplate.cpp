@@ -111,22 +111,22 @@ engine::Template TransactionHistoryTemplate::Row() {
                                 .At({52, 0})
                                 .Sprite("Icons/wallet");
                 NoPointer(icon);
-                LeftLabel(row, "Header_small", "Transaction", 25, Parts::kInk, {372, 40}, {96, 34}, true);
-                LeftLabel(row, "Header_", "", 22, kMuted, {372, 34}, {96, -4});
-                LeftLabel(row, "Date", "", 22, kMuted, {372, 34}, {96, -40});
+                LeftLabel(row, "Header_small", "Transaction", 24, Parts::kInk, {356, 40}, {96, 34}, true);
+                LeftLabel(row, "Header_", "", 22, kMuted, {356, 34}, {96, -4});
+                LeftLabel(row, "Date", "", 22, kMuted, {356, 34}, {96, -40});
                 auto chip = UiBuilder::Child(row, "AmountChip")
-                                .Size({150, 70})
+                                .Size({156, 70})
                                 .Anchors({1, 0.5f}, {1, 0.5f})
                                 .Pivot({1, 0.5f})
-                                .At({-16, 0})
+                                .At({-26, 0})
                                 .Fill(Parts::kInk, 35);
                 NoPointer(chip);
                 UiBuilder::Child(row, "Amount")
-                    .Size({138, 56})
+                    .Size({TransactionHistoryTemplate::kAmountWidth, 56})
                     .Anchors({1, 0.5f}, {1, 0.5f})
                     .Pivot({1, 0.5f})
-                    .At({-22, 0})
-                    .Label("", 30, Color::White(), TextAlign::Center, true);
+                    .At({-32, 0})
+                    .Label("", TransactionHistoryTemplate::kAmountFontSize, Color::White(), TextAlign::Center, true);
             }};
 }
 

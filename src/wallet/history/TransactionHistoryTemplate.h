@@ -6,6 +6,10 @@
 // view of one entry with its opponents.
 class TransactionHistoryTemplate {
 public:
+    static constexpr float kAmountWidth = 144;   // the row's "Amount" box, canvas units
+    static constexpr float kAmountFontSize = 30;  // for amounts that fit; longer ones get smaller
+
+
     static engine::Template Make();
     // One entry: "Amount" on a dark chip, "Header_", "Header_small", the "status" icon, "Date", and a
     // "Button" over the whole row. The texts it starts with are what an entry it cannot read shows.

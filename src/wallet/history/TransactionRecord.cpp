@@ -1,5 +1,6 @@
 #include "wallet/history/TransactionRecord.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/net/GameConstant.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainMenuController.h"
 #include "wallet/WalletButtons.h"
+#include "wallet/history/TransactionHistoryTemplate.h"
 #include "wallet/history/TransactionRow.h"
 
 namespace {
@@ -36,6 +38,12 @@ std::string TextOf(engine::Node& parent, const char* path) {
 
 void SetSprite(engine::Node& parent, const char* path, engine::SpriteRef sprite) {
     if (auto* image = Child<engine::Image>(parent, path)) image->SetSprite(std::move(sprite));
+}
+
+// Long amounts shrink to stay on their chip: bold digits and signs are at most ~0.72 em wide.
+float AmountFontSize(const std::string& amount) {
+    const float widest = 0.72f * static_cast<float>(std::max<size_t>(amount.size(), 1));
+    return std::min(TransactionHistoryTemplate::kAmountFontSize, TransactionHistoryTemplate::kAmountWidth / widest);
 }
 
 // A failure pop-up whose OK leads back to the wallet hub.
@@ -135,6 +143,7 @@ void TransactionRecord::SpawnRow(const TransactionRow& look, int number) {
     if (auto* amount = Child<engine::Text>(row, "Amount")) {
         amount->SetText(look.amount);
         amount->SetColor(look.amountColor);
+        amount->fontSize = AmountFontSize(look.amount);
     }
     SetText(row, "Header_", look.header);
     SetText(row, "Header_small", look.headerSmall);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/net/replies/Transaction_data.h"
+#include "core/state/ReferralEarnings.h"
 #include "engine/log/Logger.h"
 #include "wallet/history/TransactionDate.h"
 #include "wallet/history/TransactionRow.h"
@@ -109,6 +110,19 @@ TEST(TransactionRow, GameEntriesCarryTheirOpponentsAndTheRulesLogWhatTheySaw) {
     TransactionRow::From(Entry(R"("fromUserId":9,"referalAmountBy":"Refer","amount":5,"netamt":4.5)"), log);
     EXPECT_TRUE(capture.Contains("amount = 5"));
     EXPECT_TRUE(capture.Contains("netamt = 4.5"));
+}
+
+TEST(TransactionRow, AReferralRowShowsExactlyWhenTheEarningsSummaryCountsIt) {
+    engine::Logger log;
+    engine::Logger::Capture capture(log);
+    for (const char* keys : {R"("fromUserId":3,"referalAmountBy":"Refer","amount":5,"netamt":5)",
+                             R"("fromUserId":3,"amount":5)", R"("fromUserId":3,"amount":5,"netamt":0)",
+                             R"("fromUserId":3,"amount":-5)", R"("fromUserId":3,"netamt":5)",
+                             // Too large to be one: the summary leaves it out, so the list does too.
+                             R"("fromUserId":3,"amount":1e15)"}) {
+        const transaction entry = Entry(keys);
+        EXPECT_EQ(TransactionRow::From(entry, log).look == Look::Filled, ReferralEarnings::Counts(entry)) << keys;
+    }
 }
 
 TEST(TransactionDate, FormatsLocalDateTimesAndTreatsUnreadableOnesAsTheDefault) {
