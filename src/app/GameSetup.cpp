@@ -5,8 +5,8 @@
 
 #include "app/SceneTemplates.h"
 #include "app/links/GameLinks.h"
-#include "core/net/GameConstant.h"
 #include "core/native/NativeRoots.h"
+#include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
 #include "core/sound/SoundManagerTemplate.h"
 #include "core/state/GlobalGameManager.h"

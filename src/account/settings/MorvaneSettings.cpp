@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/net/GameConstant.h"
 #include "core/native/NativeFunctionalityIntegration.h"
+#include "core/net/GameConstant.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/app/Application.h"

@@ -69,5 +69,6 @@ void LiveFriendsLinks::SendJoinRequest(const sendjoinRequest_data& request) {
 }
 
 void LiveFriendsLinks::ShareRoomCode(const std::string& roomCode) {
-    if (auto* native = State() ? NativeFunctionalityIntegration::SharedInstance(State()->App()) : nullptr) native->ShareRoomCode(roomCode);
+    if (auto* native = State() ? NativeFunctionalityIntegration::SharedInstance(State()->App()) : nullptr)
+        native->ShareRoomCode(roomCode);
 }

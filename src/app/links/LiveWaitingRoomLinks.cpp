@@ -47,7 +47,8 @@ void LiveWaitingRoomLinks::MatchClientGetPendingMatchesFromPlayWithFriend() {
 }
 void LiveWaitingRoomLinks::ShareRoomCode(const std::string& roomCode) {
     auto* game = GlobalGameManager::instance;
-    if (auto* native = game ? NativeFunctionalityIntegration::SharedInstance(game->App()) : nullptr) native->ShareRoomCode(roomCode);
+    if (auto* native = game ? NativeFunctionalityIntegration::SharedInstance(game->App()) : nullptr)
+        native->ShareRoomCode(roomCode);
 }
 void LiveWaitingRoomLinks::DownLoadIMage(const std::shared_ptr<PlayerDetails>& player,
                                          engine::Ref<engine::Image> image) {

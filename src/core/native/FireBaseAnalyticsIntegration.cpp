@@ -14,7 +14,8 @@ void FireBaseAnalyticsIntegration::Start() {
     auto& phone = App().Phone();
     const int level = phone.ApiLevel();
     App().Log().Info("Enter The Android API level : " + std::to_string(level));
-    if (level > kLastLevelWithoutNotificationPermission && !phone.Permissions().IsGranted(kNotificationPermission))
+    if (level > kLastLevelWithoutNotificationPermission &&
+        !phone.Permissions().IsGranted(kNotificationPermission))
         phone.Permissions().Request(kNotificationPermission);
     InitializeFCM();
 }

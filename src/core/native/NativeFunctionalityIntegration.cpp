@@ -21,8 +21,9 @@ void NativeFunctionalityIntegration::Awake() {
     if (!prefs.HasKey(kPermissionsAskedKey)) {
         isItPermissionTime = true;
         // Asked from the top: READ_SMS, RECEIVE_SMS, RECORD_AUDIO, WRITE_EXTERNAL_STORAGE.
-        for (const char* name : {"android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.RECORD_AUDIO",
-                                 "android.permission.RECEIVE_SMS", SMS_READ})
+        for (const char* name :
+             {"android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.RECORD_AUDIO",
+              "android.permission.RECEIVE_SMS", SMS_READ})
             permissions.push(name);
         AskNextPermission();
         prefs.SetInt(kPermissionsAskedKey, kAsked);
@@ -75,11 +76,15 @@ void NativeFunctionalityIntegration::ShareReferalCode(const std::string& code) {
     if (BeginShare()) Invitations::ShareReferalCode(App(), code);
 }
 
-void NativeFunctionalityIntegration::OpenWebView(const std::string& urlToLoad) { App().Phone().OpenWebView(urlToLoad); }
+void NativeFunctionalityIntegration::OpenWebView(const std::string& urlToLoad) {
+    App().Phone().OpenWebView(urlToLoad);
+}
 
 void NativeFunctionalityIntegration::CloseWebView() { App().Phone().CloseWebView(); }
 
-void NativeFunctionalityIntegration::showToastMessage(const std::string& text) { App().Phone().ShowToast(text); }
+void NativeFunctionalityIntegration::showToastMessage(const std::string& text) {
+    App().Phone().ShowToast(text);
+}
 
 void NativeFunctionalityIntegration::ChoosePhotoFromGallary(ImagePicked callback) {
     imagePickCallBackMethod = std::move(callback);

@@ -27,9 +27,9 @@ public:
 
     static NativeFunctionalityIntegration* SharedInstance(engine::Application& app);
 
-    bool isProcessing = false;        // a share sheet is open
-    bool isItPermissionTime = false;  // the first-start permission requests are running
-    std::string nextPermission;       // the one asked last
+    bool isProcessing = false;            // a share sheet is open
+    bool isItPermissionTime = false;      // the first-start permission requests are running
+    std::string nextPermission;           // the one asked last
     std::stack<std::string> permissions;  // still to ask, the next on top
     ImagePicked imagePickCallBackMethod;  // remembered only: nothing picks a photo
     std::string ImageName;

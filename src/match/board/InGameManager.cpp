@@ -53,7 +53,8 @@ void InGameManager::Start() {
         case GameMode::OFFLINE:
             FillPlayersForThisDevice();
             Init(*matchDetails_);
-            analytics.LogEvent(FireBaseAnalyticsIntegration::PracticeMode, {{FireBaseAnalyticsIntegration::Comp_play_start, ""}});
+            analytics.LogEvent(FireBaseAnalyticsIntegration::PracticeMode,
+                               {{FireBaseAnalyticsIntegration::Comp_play_start, ""}});
             break;
         case GameMode::LOCAL_PLAYER:
             FillPlayersForThisDevice();
@@ -61,11 +62,12 @@ void InGameManager::Start() {
             break;
         case GameMode::ONLINE:
             analytics.LogEvent(FireBaseAnalyticsIntegration::Online_Multiplayer,
-                              {{FireBaseAnalyticsIntegration::Online_Multiplayer_Start, ""}});
+                               {{FireBaseAnalyticsIntegration::Online_Multiplayer_Start, ""}});
             break;
         case GameMode::PlAY_WITH_FRIENDS:
         case GameMode::TOURNAMENT:
-            analytics.LogEvent(FireBaseAnalyticsIntegration::Play_With_Friends, {{FireBaseAnalyticsIntegration::With_Friends_Start, ""}});
+            analytics.LogEvent(FireBaseAnalyticsIntegration::Play_With_Friends,
+                               {{FireBaseAnalyticsIntegration::With_Friends_Start, ""}});
             break;
     }
 }

@@ -5,11 +5,11 @@
 
 namespace {
 const ResultAnalytics::Event kPractice{FireBaseAnalyticsIntegration::PracticeMode,
-                                        FireBaseAnalyticsIntegration::Comp_play_End, false};
+                                       FireBaseAnalyticsIntegration::Comp_play_End, false};
 const ResultAnalytics::Event kOnline{FireBaseAnalyticsIntegration::Online_Multiplayer,
-                                      FireBaseAnalyticsIntegration::Online_Multiplayer_End, true};
+                                     FireBaseAnalyticsIntegration::Online_Multiplayer_End, true};
 const ResultAnalytics::Event kFriends{FireBaseAnalyticsIntegration::Play_With_Friends,
-                                       FireBaseAnalyticsIntegration::With_Friends_End, true};
+                                      FireBaseAnalyticsIntegration::With_Friends_End, true};
 }  // namespace
 
 std::optional<ResultAnalytics::Event> ResultAnalytics::For(Screen screen, GameMode mode) {

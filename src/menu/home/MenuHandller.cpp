@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/net/GameConstant.h"
-#include "core/net/replies/LoginReply.h"
 #include "core/native/FireBaseAnalyticsIntegration.h"
 #include "core/native/NativeFunctionalityIntegration.h"
+#include "core/net/GameConstant.h"
+#include "core/net/replies/LoginReply.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/anim/TweenManager.h"
@@ -204,14 +204,16 @@ bool MenuHandller::OnScreenEvent(const std::string& eventName) {
         if (eventName != name) continue;
         if (game.CheckUserVerification()) {
             menu.ShowScreen(screen);
-            if (eventName == "profile") App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Profile);
+            if (eventName == "profile")
+                App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Profile);
         }
         return true;
     }
     for (const auto& [name, screen] : kOpen) {
         if (eventName != name) continue;
         menu.ShowScreen(screen);
-        if (eventName == "settings") App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Settings);
+        if (eventName == "settings")
+            App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Settings);
         return true;
     }
     if (eventName == "payout_withdraw" || eventName == "payout_add") {

@@ -48,7 +48,10 @@ protected:
 
 TEST_F(NativeBridgeTest, FirstStartAsksEachPermissionAfterTheFocusComesBackAndSkipsGrantedOnes) {
     overrides = {{"permissions",
-                  {{kReadSms, "ask"}, {kReceiveSms, "deny"}, {kRecordAudio, "grant"}, {kStorage, "ask"},
+                  {{kReadSms, "ask"},
+                   {kReceiveSms, "deny"},
+                   {kRecordAudio, "grant"},
+                   {kStorage, "ask"},
                    {kCamera, "ask"}}}};
     StartGame();
     EXPECT_TRUE(Native().isItPermissionTime);
@@ -128,9 +131,10 @@ TEST_F(NativeBridgeTest, OneShareSheetUntilTheAppIsBackAndBothTextsExact) {
     app->RunFrames(3);
     Native().ShareReferalCode("ASHA42");
     EXPECT_EQ(LinesContaining("share ["), 1u);
-    EXPECT_TRUE(capture->Contains(
-        "I share [Share room code] Invite Friends: Get the Quorvisel application to play with your friends and "
-        "family! Please install from https://example.test/room My Room Code is R7781204"));
+    EXPECT_TRUE(
+        capture->Contains("I share [Share room code] Invite Friends: Get the Quorvisel application to play "
+                          "with your friends and "
+                          "family! Please install from https://example.test/room My Room Code is R7781204"));
 
     ASSERT_TRUE(RunUntil([&] { return !Native().isProcessing; }));
     EXPECT_FALSE(app->Phone().ShareOpen());
@@ -235,8 +239,9 @@ TEST_F(NativeBridgeTest, AnalyticsEventsCarryTheirParameterAndNumberedValues) {
     analytics.LogEvent(FireBaseAnalyticsIntegration::Online_Multiplayer,
                        FireBaseAnalyticsIntegration::Online_Multiplayer_End, {"win", "", "source"},
                        {.Currency_Value = 10});
-    EXPECT_TRUE(capture->Contains(
-        "I analytics: Online_Multiplayer OnlineMultiplayer_End= Param_1=win Param_3=source Currency_Value=10"));
+    EXPECT_TRUE(
+        capture->Contains("I analytics: Online_Multiplayer OnlineMultiplayer_End= Param_1=win Param_3=source "
+                          "Currency_Value=10"));
     analytics.LogEvent(FireBaseAnalyticsIntegration::TC);
     EXPECT_TRUE(capture->Contains("I analytics: Terms&Conditions"));
 }
