@@ -15,7 +15,9 @@
 #include "menu/selection/CarouselSelectionScreenTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
+#include "wallet/history/TransactionHistoryTemplate.h"
 #include "wallet/kyc/templates/KycScreenTemplate.h"
+#include "wallet/referral/ReferRecordTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 #include "wallet/redeem/RedeemScreenTemplate.h"
 
@@ -35,6 +37,8 @@ engine::Template MainMenu(const engine::Settings& settings, SceneTemplates::SetU
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::KYC)] = KycScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::TransactionHistory)] = TransactionHistoryTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::RefferRecord)] = ReferRecordTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 
