@@ -10,6 +10,7 @@
 #include "menu/selection/CarouselSelectionScreenTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
+#include "wallet/history/TransactionHistoryTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 #include "wallet/redeem/RedeemScreenTemplate.h"
 
@@ -24,6 +25,7 @@ engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::TransactionHistory)] = TransactionHistoryTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 
