@@ -11,6 +11,7 @@
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
 #include "wallet/history/TransactionHistoryTemplate.h"
+#include "wallet/referral/ReferRecordTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 #include "wallet/redeem/RedeemScreenTemplate.h"
 
@@ -26,6 +27,7 @@ engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::TransactionHistory)] = TransactionHistoryTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::RefferRecord)] = ReferRecordTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 
