@@ -7,12 +7,12 @@
 #include "account/profile/templates/ProfileListTemplate.h"
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
+#include "engine/app/Settings.h"
 #include "match/board/InGameTemplate.h"
 #include "match/resume/ResumeProbeTemplate.h"
 #include "match/snake/SnakeLadderTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
-#include "engine/app/Settings.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 
 namespace {
@@ -20,8 +20,9 @@ namespace {
 engine::Template MainMenu(const engine::Settings& settings) {
     auto screens = MenuScreenTemplates::All();
     screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
-    screens[static_cast<int>(MainMenuScreens::Profile)] =
-        settings.GetString("profileScreen") == "form" ? ProfileFormTemplate::Make() : ProfileListTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::Profile)] = settings.GetString("profileScreen") == "form"
+                                                              ? ProfileFormTemplate::Make()
+                                                              : ProfileListTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
