@@ -7,32 +7,39 @@
 #include "account/profile/templates/ProfileListTemplate.h"
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
-#include "engine/app/Settings.h"
 #include "match/board/InGameTemplate.h"
 #include "match/resume/ResumeProbeTemplate.h"
 #include "match/snake/SnakeLadderTemplate.h"
+#include "menu/selection/CarouselSelectionScreenTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
+#include "wallet/history/TransactionHistoryTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 
 namespace {
 
-engine::Template MainMenu(const engine::Settings& settings) {
+engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen,
+                          SceneTemplates::ProfileScreen profileScreen) {
     auto screens = MenuScreenTemplates::All();
     screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
-    screens[static_cast<int>(MainMenuScreens::Profile)] = settings.GetString("profileScreen") == "form"
+    screens[static_cast<int>(MainMenuScreens::Profile)] = profileScreen == SceneTemplates::ProfileScreen::Form
                                                               ? ProfileFormTemplate::Make()
                                                               : ProfileListTemplate::Make();
+    if (setUpScreen == SceneTemplates::SetUpScreen::Carousel)
+        for (auto id : {MainMenuScreens::ColorSelection, MainMenuScreens::OfflineColorSelection})
+            screens[static_cast<int>(id)] = CarouselSelectionScreenTemplate::Make(id);
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::TransactionHistory)] = TransactionHistoryTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 
 }  // namespace
 
-GlobalGameManager::Templates SceneTemplates::Make(const engine::Settings& settings) {
-    return {.sceneTemplates = {MainMenu(settings), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
+GlobalGameManager::Templates SceneTemplates::Make(SetUpScreen setUpScreen, ProfileScreen profileScreen) {
+    return {.sceneTemplates = {MainMenu(setUpScreen, profileScreen), InGameTemplate::Make(0),
+                               SnakeLadderTemplate::Make()},
             .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
                                 InGameTemplate::Make(3)}};
 }
