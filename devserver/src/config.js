@@ -27,6 +27,7 @@ const DEFAULTS = Object.freeze({
   tournamentRoundGapSeconds: 900, // pause between the end of a round and the start of the next
   tournamentJoinSeconds: 120, // how long after a round's start players may join it
   minWithdraw: 100,
+  minFormWithdraw: 200, // rupees; the UPI and bank-account form ("/withdraw")
   maxWithdraw: 10000,
   minPaytmWithdraw: 50,
   signupBonus: 10,

@@ -148,6 +148,29 @@ test('REST hosts', async (t) => {
     assert.equal(left.winWallet, '90');
   });
 
+  await t.test('the UPI and bank-account form pays from 200 exact rupees, with the token', async () => {
+    const user = await makeUser(ctx, '9876500014', { winWallet: '1000' });
+    await api('/__control/kyc', { userId: user.userId, state: 'Verified' });
+    const send = (amount, token) => api('/withdraw', new URLSearchParams({
+      user_id: user.userId, type: 'bank', bank_account_no: '123456789012', bank_ifsc_code: 'SBIN0001234', bank_account_name: 'Ravi Kumar', upi_id: '', amount,
+    }), token === undefined ? {} : { token });
+    assert.equal((await send('200', 'wrong')).httpStatus, 401);
+    assert.equal((await send('200', '')).httpStatus, 401);
+    const low = await send('199.99');
+    assert.equal(low.success, 0);
+    assert.match(low.message, /greater than or equal 200/);
+    for (const amount of ['100.999', '1e3', '-500', '250.', '1'.repeat(30)]) {
+      const reply = await send(amount);
+      assert.equal(reply.success, 0, amount);
+      assert.equal(reply.message, 'Please Enter valid amount to withdraw', amount);
+    }
+    assert.equal((await send('200.50')).success, 1);
+    const left = (await api(`/__control/users/${user.userId}`, undefined, { method: 'GET' })).user;
+    assert.equal(left.winWallet, '799.5');
+    const paytm = await request('payment', '/Withdraw/addWithdrawAmount', { userId: user.userId, withdrawAmount: '60.001', userMobileNo: '9999999999' });
+    assert.equal(paytm.status, false, 'the payout routes take two decimals at most too');
+  });
+
   await t.test('KYC: details need a verified mobile, states come from the hook', async () => {
     const user = await makeUser(ctx, '9876500007', { verified: false });
     const bankForm = new URLSearchParams({ userId: user.userId, mobile: user.mobile, panNo: '', aadharNo: '', accHolderName: 'Ravi Kumar', accno: '12345678', ifsc: 'SBIN0001', bankName: 'SBI', bankCity: 'Pune' });

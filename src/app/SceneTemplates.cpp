@@ -16,12 +16,14 @@
 #include "wallet/history/TransactionHistoryTemplate.h"
 #include "wallet/referral/ReferRecordTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
+#include "wallet/redeem/RedeemScreenTemplate.h"
 
 namespace {
 
 engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen,
                           SceneTemplates::ProfileScreen profileScreen) {
     auto screens = MenuScreenTemplates::All();
+    screens[static_cast<int>(MainMenuScreens::Wallet)] = RedeemScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Profile)] = profileScreen == SceneTemplates::ProfileScreen::Form
                                                               ? ProfileFormTemplate::Make()

@@ -46,6 +46,7 @@ void PayoutManagementScript::OnClickOnButton(const std::string& eventName) {
         ShowWallet(true);
     } else if (eventName == "transactions") Menu().ShowScreen(MainMenuScreens::TransactionHistory);
     else if (eventName == "kyc") Menu().ShowScreen(MainMenuScreens::KYC);
+    else if (eventName == "redeem") Menu().ShowScreen(MainMenuScreens::Wallet);
 }
 
 void PayoutManagementScript::ShowWallet(bool isShow) {

@@ -88,6 +88,7 @@ engine::Node* WalletManager::Page(WalletScreens screenName) const {
 void WalletManager::HideAllScreens() {
     for (const auto& page : screens)
         if (engine::Node* node = page.Get()) node->SetActive(false);
+    if (engine::Node* form = withdrowRequestForm.Get()) form->SetActive(false);
 }
 
 WalletScreens WalletManager::ActiveScreen() const {

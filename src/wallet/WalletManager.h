@@ -42,6 +42,7 @@ public:
     engine::InputField* mobilenumberInputField = nullptr;
     engine::Toggle* banktoggle = nullptr;
     engine::Toggle* paytmtoggle = nullptr;
+    engine::Ref<engine::Node> withdrowRequestForm;  // the UPI and bank-account form, closed with the pages
     int32_t discountAmount = 0;  // rupees of the last accepted coupon
     bool isCoupan = false;
 

@@ -3,7 +3,7 @@
 // payment host (bank withdrawals, the pay page). The payment pages are plain HTML stand-ins.
 const { Reply } = require('./Host');
 const { BadRequest } = require('./body');
-const { toPaise } = require('../state/money');
+const { toPaise, toExactPaise } = require('../state/money');
 const { emptyKyc } = require('../state/users');
 
 const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -101,7 +101,7 @@ class Payments {
     const user = this.store_.user(fields.text('userId', { required: true }));
     const mobile = fields.text('userMobileNo').trim();
     if (!MOBILE.test(mobile)) return { status: false, success: '0', msg: 'Please enter valid mobile number which is linked with Paytm.' };
-    const outcome = this.withdrawals_.request(user, toPaise(fields.text('withdrawAmount', { required: true })), {
+    const outcome = this.withdrawals_.request(user, toExactPaise(fields.text('withdrawAmount', { required: true })), {
       method: 'paytm', minimum: this.config_.minPaytmWithdraw, details: { mobile },
     });
     return outcome.ok ? { status: true, success: '1', msg: 'Amount withdrawal successfuly.' } : { status: false, success: '0', msg: outcome.message };
@@ -130,7 +130,7 @@ class Payments {
     if (method !== 'bank' && method !== 'paytm') return { status: true, success: '3', msg: 'Field "paymentType" must be bank or paytm' };
     if (method === 'paytm' && !MOBILE.test(mobile)) return { status: true, success: '3', msg: 'Please enter valid mobile number' };
     const minimum = method === 'paytm' ? this.config_.minPaytmWithdraw : this.config_.minWithdraw;
-    const outcome = this.withdrawals_.request(user, toPaise(fields.text('withdrawAmount', { required: true })), { method, minimum, details: { mobile } });
+    const outcome = this.withdrawals_.request(user, toExactPaise(fields.text('withdrawAmount', { required: true })), { method, minimum, details: { mobile } });
     if (outcome.ok) return { status: true, success: '1', msg: 'Withdraw request is sent' };
     return { status: true, success: outcome.reason === 'minimum' ? '2' : '3', msg: outcome.message };
   }

@@ -1,16 +1,17 @@
 'use strict';
 // Wallet endpoints of the API host: history, coupons, coin packages, withdrawals, referrals and
 // transfers to referred players.
-const { toPaise } = require('../state/money');
+const { toPaise, toExactPaise } = require('../state/money');
 const { localIso } = require('../state/dates');
 const { accountReply } = require('../state/views');
 
 const money = (paise) => paise / 100;
 
 class Wallet {
-  constructor({ store, withdrawals }) {
+  constructor({ store, withdrawals, config }) {
     this.store_ = store;
     this.withdrawals_ = withdrawals;
+    this.config_ = config;
   }
 
   // "/transition": one list per kind of entry, each oldest first, in the keys the history reads.
@@ -56,14 +57,14 @@ class Wallet {
   withdraw({ fields }) {
     const user = this.store_.user(fields.text('user_id', { required: true }));
     const type = fields.text('type', { required: true });
-    const amount = toPaise(fields.text('amount', { required: true }));
+    const amount = toExactPaise(fields.text('amount', { required: true }));
     const details = { upi: fields.text('upi_id', { max: 128 }), accountNo: fields.text('bank_account_no', { max: 64 }), ifsc: fields.text('bank_ifsc_code', { max: 32 }), name: fields.text('bank_account_name', { max: 128 }) };
     if (type !== 'upi' && type !== 'bank') return { success: 0, message: 'Field "type" must be upi or bank' };
     if (type === 'upi' && !/^[^@\s]+@[^@\s]+$/.test(details.upi)) return { success: 0, message: 'Please enter a valid UPI id' };
     if (type === 'bank' && (!/^\d{6,}$/.test(details.accountNo) || details.ifsc.length < 6 || details.ifsc.length > 11 || !details.name.trim())) {
       return { success: 0, message: 'Please enter valid bank account details' };
     }
-    const outcome = this.withdrawals_.request(user, amount, { method: type, details });
+    const outcome = this.withdrawals_.request(user, amount, { method: type, minimum: this.config_.minFormWithdraw, details });
     return outcome.ok ? { success: 1, message: 'WithDraw Request is send Successfully.' } : { success: 0, message: outcome.message };
   }
 
@@ -120,7 +121,7 @@ class Wallet {
     api.post('/transition', (c) => this.transition(c));
     api.post('/getCoupons', (c) => this.coupon(c), t);
     api.get('/getcoinpackages', () => ({ status: true, result: this.store_.state.coinPackages }));
-    api.post('/withdraw', (c) => this.withdraw(c));
+    api.post('/withdraw', (c) => this.withdraw(c), t);
     api.post('/myReferrRecord', (c) => this.referRecord(c), t);
     api.post('/getMyReferalcodeUsers', (c) => this.referredUsers(c));
     api.post('/transferAmountBitweenUsers', (c) => this.transfer(c), t);

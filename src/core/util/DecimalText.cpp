@@ -43,6 +43,12 @@ std::string DecimalText::PaiseText(int64_t paise) {
     return out;
 }
 
+std::string DecimalText::ShortPaiseText(int64_t paise) {
+    std::string text = PaiseText(paise);
+    if (text.find('.') != std::string::npos && text.back() == '0') text.pop_back();
+    return text;
+}
+
 std::string DecimalText::TwoDecimals(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

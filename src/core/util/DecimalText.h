@@ -34,6 +34,8 @@ public:
     // Paise in their normal text, as amounts are sent on: whole rupees without decimals ("100"), else
     // two decimals ("100.50").
     static std::string PaiseText(int64_t paise);
+    // Paise in their shortest text, as messages show amounts: "100", "250.5", "99.05".
+    static std::string ShortPaiseText(int64_t paise);
 
 private:
     // The text without surrounding spaces and a leading "+"; false when nothing or a second sign is left.

@@ -47,6 +47,8 @@ engine::Template PayoutScreenTemplate::Make() {
                 Parts::Raised(ways, "Transactions", "Transactions", "Buttons/purple", {310, 110}, {-165, -70},
                               "transactions", tap);
                 Parts::Raised(ways, "KYC", "KYC", "Buttons/blue", {310, 110}, {165, -70}, "kyc", tap);
+                Parts::Raised(root, "Redeem", "Redeem winnings", "Buttons/red", {640, 110}, {0, -190},
+                              "redeem", tap);
                 hub.walletScreen = engine::Ref<engine::Node>(&WalletPanelTemplate::Build(root));
             }};
 }

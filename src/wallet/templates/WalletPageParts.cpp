@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 void WalletPageParts::TopBar(engine::Node& parent, const std::string& title, Handler onBack) {
     auto bar = MenuTopBar::Build(parent, title);
@@ -60,4 +61,18 @@ engine::Text& WalletPageParts::Label(engine::Node& parent, const std::string& na
         .At(at)
         .Label(text, fontSize, color, align, bold)
         .GetText();
+}
+
+engine::Toggle& WalletPageParts::Switch(engine::Node& parent, const std::string& name,
+                                        const std::string& caption, engine::Vec2 at, bool on) {
+    auto row = engine::UiBuilder::Child(parent, name).Size({300, 80}).At(at);
+    auto box = engine::UiBuilder::Child(row, "Box").Size({96, 56}).At({-90, 0}).Sprite("Toggles/off");
+    auto& toggle = box.GetNode().AddComponent<engine::Toggle>();
+    auto mark = engine::UiBuilder::Child(box, "On").Stretch().Sprite("Toggles/on");
+    mark.GetImage().raycastTarget = false;
+    toggle.checkmark = engine::Ref<engine::Node>(&mark.GetNode());
+    toggle.SetIsOn(on, false);
+    Label(row, "Caption", caption, 28, engine::Color::White(), {180, 50}, {60, 0}, engine::TextAlign::Left,
+          true);
+    return toggle;
 }

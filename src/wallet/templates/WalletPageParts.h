@@ -10,6 +10,7 @@
 namespace engine {
 class Node;
 class Text;
+class Toggle;
 }  // namespace engine
 
 // The look the hub and the wallet panel share: the top bar with its back key and title, white cards,
@@ -21,6 +22,8 @@ public:
 
     static constexpr engine::Color kInk = engine::Color::FromHex(0x2a0f5c);
     static constexpr engine::Color kGold = engine::Color::FromHex(0xffd54f);
+    static constexpr engine::Color kSoftWhite =
+        engine::Color::FromHex(0xffffff, 0.85f);  // notes on the backdrop
 
     static void TopBar(engine::Node& parent, const std::string& title, Handler onBack);
     static engine::UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size,
@@ -32,6 +35,9 @@ public:
     static engine::InputField& Input(engine::Node& parent, const std::string& name, const std::string& placeholder,
                                      engine::ContentType contentType, int characterLimit, engine::Vec2 size,
                                      engine::Vec2 at);
+    // A switch: the box "Box" carrying the toggle, with its "On" mark, and the caption beside it.
+    static engine::Toggle& Switch(engine::Node& parent, const std::string& name, const std::string& caption,
+                                  engine::Vec2 at, bool on);
     static engine::Text& Label(engine::Node& parent, const std::string& name, const std::string& text,
                                float fontSize, engine::Color color, engine::Vec2 size, engine::Vec2 at,
                                engine::TextAlign align = engine::TextAlign::Center, bool bold = false);

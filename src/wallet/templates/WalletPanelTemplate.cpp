@@ -15,6 +15,7 @@
 #include "wallet/addmoney_packahes.h"
 #include "wallet/cclose_terms_wb.h"
 #include "wallet/templates/WalletPageParts.h"
+#include "wallet/templates/WithdrawFormTemplate.h"
 #include "wallet/webview_open_terms.h"
 
 namespace {
@@ -24,8 +25,6 @@ using engine::TextAlign;
 using engine::UiBuilder;
 using Parts = WalletPageParts;
 using Handler = WalletPageParts::Handler;
-
-constexpr Color kSoftWhite = Color::FromHex(0xffffff, 0.85f);
 
 engine::Node& NewPage(engine::Node& panel, WalletManager& wallet, WalletScreens id) {
     auto page = UiBuilder::Child(panel, NameOf(id)).Stretch(0, 0, 0, 128).Active(false);
@@ -79,7 +78,7 @@ void BuildAddMoneyPage(engine::Node& panel, WalletManager& wallet, const Handler
     Parts::Label(card, "Caption", "Main wallet", 30, Parts::kInk.WithAlpha(0.7f), {260, 50}, {-80, 0}, TextAlign::Left);
     Parts::Label(card, "Sign", "₹", 40, Parts::kInk, {40, 60}, {90, 0}, TextAlign::Center, true);
     wallet.mainWallet = &Parts::Label(card, "mainWallet", "", 40, Parts::kInk, {200, 60}, {200, 0}, TextAlign::Left, true);
-    Parts::Label(page, "Desc", "", 26, kSoftWhite, {600, 40}, {0, 330});
+    Parts::Label(page, "Desc", "", 26, Parts::kSoftWhite, {600, 40}, {0, 330});
     wallet.addMoneyInputField =
         &Parts::Input(page, "AddAmount", "Enter amount", engine::ContentType::DecimalNumber, 12, {560, 88}, {0, 260});
     Parts::Raised(page, "Submit", "Deposit", "Buttons/green", {320, 96}, {0, 150}, "submitAddMoney", tap);
@@ -96,39 +95,31 @@ void BuildAddMoneyPage(engine::Node& panel, WalletManager& wallet, const Handler
     packages.pref_object = CoinTile();
 }
 
-engine::Toggle& PayoutToggle(engine::Node& page, const std::string& name, const std::string& caption, float x,
-                             bool on) {
-    auto row = UiBuilder::Child(page, name).Size({300, 80}).At({x, 160});
-    auto box = UiBuilder::Child(row, "Box").Size({96, 56}).At({-90, 0}).Sprite("Toggles/off");
-    auto& toggle = box.GetNode().AddComponent<engine::Toggle>();
-    auto mark = UiBuilder::Child(box, "On").Stretch().Sprite("Toggles/on");
-    mark.GetImage().raycastTarget = false;
-    toggle.checkmark = engine::Ref<engine::Node>(&mark.GetNode());
-    toggle.SetIsOn(on, false);
-    Parts::Label(row, "Caption", caption, 28, Color::White(), {180, 50}, {60, 0}, TextAlign::Left, true);
-    return toggle;
-}
-
 void BuildWithdrawPage(engine::Node& panel, WalletManager& wallet, const Handler& tap) {
     engine::Node& page = NewPage(panel, wallet, WalletScreens::WithdrawMoney);
     Parts::Label(page, "CurrentBalance", "", 36, Parts::kGold, {640, 56}, {0, 420}, TextAlign::Center, true);
-    Parts::Label(page, "Desc", "", 26, kSoftWhite, {620, 80}, {0, 350});
+    Parts::Label(page, "Desc", "", 26, Parts::kSoftWhite, {620, 80}, {0, 350});
     wallet.withdrawMoneyInputField = &Parts::Input(page, "WithdrawAmount", "Enter amount",
                                                    engine::ContentType::DecimalNumber, 12, {560, 88}, {0, 260});
     auto self = engine::Ref<WalletManager>(&wallet);
-    wallet.banktoggle = &PayoutToggle(page, "Bank", "Bank", -150, true);
+    wallet.banktoggle = &Parts::Switch(page, "Bank", "Bank", {-150, 160}, true);
     wallet.banktoggle->AddListener([self](bool on) {
         if (self) self->banktoffle(on);
     });
-    wallet.paytmtoggle = &PayoutToggle(page, "Paytm", "Paytm", 150, false);
+    wallet.paytmtoggle = &Parts::Switch(page, "Paytm", "Paytm", {150, 160}, false);
     wallet.paytmtoggle->AddListener([self](bool on) {
         if (self) self->paytmtoggle1(on);
     });
     wallet.mobilenumberInputField = &Parts::Input(page, "Mobile", "Paytm mobile number",
                                                   engine::ContentType::IntegerNumber, 10, {560, 88}, {0, 60});
     Parts::Raised(page, "Submit", "Withdraw", "Buttons/orange", {320, 96}, {0, -60}, "submitWithdrawMoney", tap);
-    Parts::Label(page, "Note", "Bank payouts go to the bank account of your KYC.", 24, kSoftWhite, {620, 70},
-                 {0, -170});
+    Parts::Label(page, "Note", "Bank payouts go to the bank account of your KYC.", 24, Parts::kSoftWhite,
+                 {620, 70}, {0, -170});
+    Parts::Raised(page, "OpenUpiForm", "UPI or other account", "Buttons/purple", {420, 90}, {0, -280},
+                  "upi_form", [self](const std::string&) {
+                      if (engine::Node* form = self ? self->withdrowRequestForm.Get() : nullptr)
+                          form->SetActive(true);
+                  });
 }
 
 void BuildWebViewPage(engine::Node& panel, WalletManager& wallet) {
@@ -164,5 +155,6 @@ engine::Node& WalletPanelTemplate::Build(engine::Node& hub) {
     BuildAddMoneyPage(panel, wallet, tap);
     BuildWithdrawPage(panel, wallet, tap);
     BuildWebViewPage(panel, wallet);
+    wallet.withdrowRequestForm = engine::Ref<engine::Node>(&WithdrawFormTemplate::Build(panel));
     return panel;
 }

@@ -25,6 +25,14 @@ TEST(MoneyAmounts, TypedAmountsGoOnInTheirNormalForm) {
     EXPECT_EQ(DecimalText::PaiseText(INT64_MIN), "-92233720368547758.08");
 }
 
+TEST(MoneyAmounts, MessagesShowAmountsInTheirShortestForm) {
+    EXPECT_EQ(DecimalText::ShortPaiseText(10000), "100");
+    EXPECT_EQ(DecimalText::ShortPaiseText(25050), "250.5");
+    EXPECT_EQ(DecimalText::ShortPaiseText(9905), "99.05");
+    EXPECT_EQ(DecimalText::ShortPaiseText(10), "0.1");
+    EXPECT_EQ(DecimalText::ShortPaiseText(0), "0");
+}
+
 TEST(MoneyAmounts, AnUnansweredWithdrawalKeepsItsOrderIdUntilTheServerAnswers) {
     WithdrawalOrder order;
     int made = 0;
