@@ -8,7 +8,6 @@
 #include "account/profilehub/templates/ProfileHubTemplate.h"
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
-#include "engine/app/Settings.h"
 #include "match/board/InGameTemplate.h"
 #include "match/resume/ResumeProbeTemplate.h"
 #include "match/snake/SnakeLadderTemplate.h"
@@ -23,16 +22,24 @@
 
 namespace {
 
-engine::Template MainMenu(const engine::Settings& settings, SceneTemplates::SetUpScreen setUpScreen) {
+engine::Template ProfileScreenTemplate(SceneTemplates::ProfileScreen profileScreen) {
+    switch (profileScreen) {
+        case SceneTemplates::ProfileScreen::Form: return ProfileFormTemplate::Make();
+        case SceneTemplates::ProfileScreen::Hub: return ProfileHubTemplate::Make();
+        case SceneTemplates::ProfileScreen::List: break;
+    }
+    return ProfileListTemplate::Make();
+}
+
+engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen,
+                          SceneTemplates::ProfileScreen profileScreen) {
     auto screens = MenuScreenTemplates::All();
     screens[static_cast<int>(MainMenuScreens::Wallet)] = RedeemScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::Profile)] = ProfileScreenTemplate(profileScreen);
     if (setUpScreen == SceneTemplates::SetUpScreen::Carousel)
         for (auto id : {MainMenuScreens::ColorSelection, MainMenuScreens::OfflineColorSelection})
             screens[static_cast<int>(id)] = CarouselSelectionScreenTemplate::Make(id);
-    screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
-    screens[static_cast<int>(MainMenuScreens::Profile)] =
-        settings.GetString("profileScreen") == "form" ? ProfileFormTemplate::Make() : ProfileListTemplate::Make();
-    if (settings.GetBool("profileHub")) screens[static_cast<int>(MainMenuScreens::Profile)] = ProfileHubTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
@@ -44,8 +51,9 @@ engine::Template MainMenu(const engine::Settings& settings, SceneTemplates::SetU
 
 }  // namespace
 
-GlobalGameManager::Templates SceneTemplates::Make(const engine::Settings& settings, SetUpScreen setUpScreen) {
-    return {.sceneTemplates = {MainMenu(settings, setUpScreen), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
+GlobalGameManager::Templates SceneTemplates::Make(SetUpScreen setUpScreen, ProfileScreen profileScreen) {
+    return {.sceneTemplates = {MainMenu(setUpScreen, profileScreen), InGameTemplate::Make(0),
+                               SnakeLadderTemplate::Make()},
             .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
                                 InGameTemplate::Make(3)}};
 }

@@ -17,7 +17,7 @@ code=$(curl -sf "$api/__control/users/$id" | sed -E 's/.*"referalCode":"([^"]*)"
 friend=$(curl -sf -H 'content-type: application/json' -d "{\"mobile\":\"9876500399\",\"name\":\"Ravi\",\"referalCode\":\"$code\"}" \
   "$api/__control/users" | sed -E 's/.*"userId":"?([0-9]+)"?.*/\1/')
 form /transferAmountBitweenUsers -d "senderId=$id" -d "recieverId=$friend" -d amount=10
-form /withdraw -d "user_id=$id" -d type=upi -d upi_id=asha@upi -d amount=100
+form /withdraw -d "user_id=$id" -d type=upi -d upi_id=asha@upi -d amount=200
 curl -sf -H 'content-type: application/json' "$api/__control/ledger" -d "{\"userId\":\"$id\",\"kind\":\"game\",\"entry\":{
   \"userId\":$id,\"tableId\":7,\"betvalue\":10,\"isWin\":\"Win\",\"coins\":8,\"created\":\"$(date +%Y-%m-%dT%H:%M:%S)\",
   \"subusers\":[{\"tableId\":\"7\",\"userId\":\"$friend\",\"isWin\":\"Loss\",\"profile_img\":\"\",\"user_name\":\"Ravi\"},

@@ -25,12 +25,15 @@ bool AvatarUpload::Send(engine::Application& app, const engine::SpriteRef& pictu
     const auto pixels = PixelsOf(app, picture);
     auto png = pixels ? engine::PngEncoder::Encode(*pixels) : std::nullopt;
     if (userId.empty() || !png) {
-        app.Log().Error("profile picture not uploaded: " + std::string(userId.empty() ? "no user" : "no pixels"));
+        app.Log().Error("profile picture not uploaded: " +
+                        std::string(userId.empty() ? "no user" : "no pixels"));
         return false;
     }
-    engine::HttpFilePart file{.field = "file", .fileName = "file.png", .contentType = "image/png", .data = std::move(png)};
-    WebServices::instance->PostMultipart("/updateimage", {{"userid", userId}}, std::move(file),
-                                         [](const std::string& reply, const std::string&) { OnReply(reply); });
+    engine::HttpFilePart file{
+        .field = "file", .fileName = "file.png", .contentType = "image/png", .data = std::move(png)};
+    WebServices::instance->PostMultipart(
+        "/updateimage", {{"userid", userId}}, std::move(file),
+        [](const std::string& reply, const std::string&) { OnReply(reply); });
     return true;
 }
 

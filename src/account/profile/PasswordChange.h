@@ -17,8 +17,8 @@ public:
     using Done = std::function<void(bool accepted)>;
 
     // False (a toast shown, nothing sent) when an entry fails its check.
-    static bool Submit(engine::Application& app, const std::string& oldPassword, const std::string& newPassword,
-                       const std::string& confirmPassword, Done done);
+    static bool Submit(engine::Application& app, const std::string& oldPassword,
+                       const std::string& newPassword, const std::string& confirmPassword, Done done);
     // The reply shown; the new password kept when the server took it. Answers whether it did.
     static bool OnReply(const std::string& serverResponse, const std::string& errorMessage,
                         const std::string& newPassword);

@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string TextOf(const engine::Ref<engine::InputField>& field) { return field ? field->GetText() : std::string(); }
+std::string TextOf(const engine::Ref<engine::InputField>& field) {
+    return field ? field->GetText() : std::string();
+}
 
 void Show(MainMenuScreens screen) {
     if (MainMenuController::instance) MainMenuController::instance->ShowScreen(screen);
@@ -78,7 +80,8 @@ void PlayerProfileMenuHandller::ChangePassword() {
 }
 
 void PlayerProfileMenuHandller::SubmitChangePassword() {
-    PasswordChange::Submit(App(), TextOf(oldPassowordField), TextOf(newPassordField), TextOf(confirmPasswordField),
+    PasswordChange::Submit(App(), TextOf(oldPassowordField), TextOf(newPassordField),
+                           TextOf(confirmPasswordField),
                            [self = engine::Ref<PlayerProfileMenuHandller>(this)](bool accepted) {
                                if (accepted && self) self->ClosePasswordPopUp();
                            });

@@ -16,7 +16,9 @@
 
 namespace {
 
-std::string TextOf(const engine::Ref<engine::InputField>& field) { return field ? field->GetText() : std::string(); }
+std::string TextOf(const engine::Ref<engine::InputField>& field) {
+    return field ? field->GetText() : std::string();
+}
 
 void Show(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
@@ -78,9 +80,9 @@ void PlayerProfilleManager::UpdateProfile() {
         });
 }
 
-void PlayerProfilleManager::OnServerResponseFound(const std::string& serverResponse, const std::string& errorMessage,
-                                                  const std::string& name, const std::string& email,
-                                                  const std::string& mobile) {
+void PlayerProfilleManager::OnServerResponseFound(const std::string& serverResponse,
+                                                  const std::string& errorMessage, const std::string& name,
+                                                  const std::string& email, const std::string& mobile) {
     AccountMenu::ShowLoading(false);
     const AccountFormReply reply = AccountFormReply::Read(serverResponse, errorMessage);
     AccountMenu::ShowMessage(reply.message);

@@ -38,7 +38,8 @@ public:
     // The profile update's reply; the fields as they were sent. It needs no screen, so it also lands
     // after the screen has gone.
     static void OnServerResponseFound(const std::string& serverResponse, const std::string& errorMessage,
-                                      const std::string& name, const std::string& email, const std::string& mobile);
+                                      const std::string& name, const std::string& email,
+                                      const std::string& mobile);
 
 private:
     void UpdateProfile();

@@ -7,7 +7,8 @@
 #include "engine/ui/Image.h"
 #include "menu/MainMenuController.h"
 
-bool ProfileEvents::Dispatch(engine::Application& app, const std::string& eventName, engine::Node* avatarsPopUP) {
+bool ProfileEvents::Dispatch(engine::Application& app, const std::string& eventName,
+                             engine::Node* avatarsPopUP) {
     if (eventName == "back") {
         if (MainMenuController::instance)
             MainMenuController::instance->ShowScreen(MainMenuScreens::PlayerProfileMenu);
@@ -15,14 +16,16 @@ bool ProfileEvents::Dispatch(engine::Application& app, const std::string& eventN
         if (avatarsPopUP) avatarsPopUP->SetActive(eventName == "changePhoto");
     } else if (eventName == "invite") {
         if (GlobalGameManager::instance)
-            Invitations::ShareReferalCode(app, GlobalGameManager::instance->GetPlayerPersonalDetails().referralCode);
+            Invitations::ShareReferalCode(
+                app, GlobalGameManager::instance->GetPlayerPersonalDetails().referralCode);
     } else {
         return false;
     }
     return true;
 }
 
-void ProfileEvents::ShowAvatar(const engine::SpriteRef& avatar, engine::Node* avatarsPopUP, engine::Image* picture) {
+void ProfileEvents::ShowAvatar(const engine::SpriteRef& avatar, engine::Node* avatarsPopUP,
+                               engine::Image* picture) {
     if (avatarsPopUP) avatarsPopUP->SetActive(false);
     if (picture) picture->SetSprite(avatar);
     AvatarChoice::Choose(avatar);

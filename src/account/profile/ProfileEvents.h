@@ -18,5 +18,6 @@ public:
     // False when the name is none of the shared events.
     static bool Dispatch(engine::Application& app, const std::string& eventName, engine::Node* avatarsPopUP);
     // The chooser hidden, the picture showing the avatar, the choice kept (AvatarChoice).
-    static void ShowAvatar(const engine::SpriteRef& avatar, engine::Node* avatarsPopUP, engine::Image* picture);
+    static void ShowAvatar(const engine::SpriteRef& avatar, engine::Node* avatarsPopUP,
+                           engine::Image* picture);
 };

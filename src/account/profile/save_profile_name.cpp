@@ -20,15 +20,16 @@ void save_profile_name::Save_name_btn() {
     }
     if (!WebServices::instance || !renaming_.TryStart()) return;
     const std::string userId = GlobalGameManager::instance->GetPlayerPersonalDetails().userId;
-    WebServices::instance->PostForm(
-        "/updateName", {{"user_id", userId}, {"name", name}},
-        [self = engine::Ref<save_profile_name>(this), name](const std::string& reply, const std::string& error) {
-            const bool taken = OnReply(reply, error, name);
-            if (save_profile_name* widget = self.Get()) {
-                widget->renaming_.Finish();
-                if (taken && widget->p_name_txt) widget->p_name_txt->SetText(name);
-            }
-        });
+    WebServices::instance->PostForm("/updateName", {{"user_id", userId}, {"name", name}},
+                                    [self = engine::Ref<save_profile_name>(this), name](
+                                        const std::string& reply, const std::string& error) {
+                                        const bool taken = OnReply(reply, error, name);
+                                        if (save_profile_name* widget = self.Get()) {
+                                            widget->renaming_.Finish();
+                                            if (taken && widget->p_name_txt)
+                                                widget->p_name_txt->SetText(name);
+                                        }
+                                    });
 }
 
 bool save_profile_name::OnReply(const std::string& serverResponse, const std::string& errorMessage,

@@ -26,7 +26,8 @@ public:
     void Save_name_btn();
 
     // The reply to a rename to `name`; answers whether the name was taken.
-    static bool OnReply(const std::string& serverResponse, const std::string& errorMessage, const std::string& name);
+    static bool OnReply(const std::string& serverResponse, const std::string& errorMessage,
+                        const std::string& name);
 
 private:
     RequestInFlight renaming_;

@@ -282,10 +282,8 @@ void ProfileManager::KeepFieldEntry(const ProfileHubField& field) {
         return;
     }
     if (field.profileField) updateProfileData.*field.profileField = entry;
-    else if (field.kycField) {
-        if (!kycDetails) kycDetails.emplace();
-        (*kycDetails).*field.kycField = entry;
-    }
+    // The KYC pages open only after a fetch; a record made here would stop the next one.
+    else if (field.kycField && kycDetails) (*kycDetails).*field.kycField = entry;
     SetText(&GetNode(), field.shownIn, entry);
     if (engine::Node* popUp = fieldPopUp.Get()) popUp->SetActive(false);
 }
@@ -549,8 +547,7 @@ void ProfileManager::LoadImageFromGallary(const std::string& imageName) {
 
 void ProfileManager::OnImageLoadedSuccessfully(const engine::SpriteRef& imageSprite) {
     const DocumentSide* side = SideNamed(loadingImageName);
-    if (!side || !imageSprite.texture) return;
-    if (!kycDetails) kycDetails.emplace();
+    if (!side || !imageSprite.texture || !kycDetails) return;
     (*kycDetails).*side->image = imageSprite.texture;
     FillKyc();
 }

@@ -63,7 +63,9 @@ void WebServices::PostDirect(const std::string& path, engine::HttpFields form,
         if (callback) callback(reply, error);
     };
     std::string shown = LogRedactor::Redact(form);
-    if (file) shown += "  file = " + file->field + " (" + std::to_string(file->data ? file->data->size() : 0) + " bytes)";
+    if (file)
+        shown += "  file = " + file->field + " (" + std::to_string(file->data ? file->data->size() : 0) +
+                 " bytes)";
     App().Log().Info("Posting form to " + path + "  data = " + shown);
     request.form = std::move(form);
     request.file = std::move(file);
@@ -77,8 +79,8 @@ engine::Task WebServices::RunRequest(APIRequests request) {
             request.callbackMethod(request.requestCode, "", true, kOfflineMessage);
         co_return;
     }
-    auto http = request.file ? engine::HttpRequest::PostMultipart(request.url, request.form.value_or(engine::HttpFields{}),
-                                                                  *request.file)
+    auto http = request.file ? engine::HttpRequest::PostMultipart(
+                                   request.url, request.form.value_or(engine::HttpFields{}), *request.file)
                 : request.form ? engine::HttpRequest::PostForm(request.url, *request.form)
                                : engine::HttpRequest::PostRaw(request.url, request.pdata.value_or(""),
                                                               "application/json");

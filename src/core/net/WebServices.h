@@ -53,8 +53,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void PostDirect(const std::string& path, engine::HttpFields form, std::optional<engine::HttpFilePart> file,
-                    DirectReplyCallback callback);
+    void PostDirect(const std::string& path, engine::HttpFields form,
+                    std::optional<engine::HttpFilePart> file, DirectReplyCallback callback);
     engine::Task RunRequest(APIRequests request);
     engine::Task FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback,
                             bool isPrivateAddress);

@@ -23,7 +23,8 @@ SDL_RWops* StringWriter(std::string& out) {
     };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     rw->close = [](SDL_RWops* self) -> int {
@@ -38,9 +39,9 @@ SDL_RWops* StringWriter(std::string& out) {
 std::optional<std::string> PngEncoder::Encode(const Texture& texture) {
     const size_t expected = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4;
     if (texture.Empty() || texture.pixels.size() < expected) return std::nullopt;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(texture.pixels.data()), texture.width, texture.height, 32, texture.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels.data()), texture.width,
+                                           texture.height, 32, texture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return std::nullopt;
     std::string bytes;
     SDL_RWops* writer = StringWriter(bytes);

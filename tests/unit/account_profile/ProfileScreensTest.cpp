@@ -57,7 +57,8 @@ protected:
     std::vector<std::string> Toasts() const {
         std::vector<std::string> toasts;
         for (const auto& line : capture->Lines())
-            if (auto at = line.find("toast: "); at != std::string::npos) toasts.push_back(line.substr(at + 7));
+            if (auto at = line.find("toast: "); at != std::string::npos)
+                toasts.push_back(line.substr(at + 7));
         return toasts;
     }
     std::string StoredPassword() {
@@ -90,11 +91,12 @@ protected:
 
 TEST_F(ProfileScreensTest, AccountMenuRoutesOpenTheirScreensAndBackGoesHome) {
     StartSignedIn();
-    const std::pair<const char*, MainMenuScreens> routes[] = {{"profile", MainMenuScreens::Profile},
-                                                              {"kyc", MainMenuScreens::KYC},
-                                                              {"transactions", MainMenuScreens::TransactionHistory},
-                                                              {"support", MainMenuScreens::Support},
-                                                              {"referRecord", MainMenuScreens::RefferRecord}};
+    const std::pair<const char*, MainMenuScreens> routes[] = {
+        {"profile", MainMenuScreens::Profile},
+        {"kyc", MainMenuScreens::KYC},
+        {"transactions", MainMenuScreens::TransactionHistory},
+        {"support", MainMenuScreens::Support},
+        {"referRecord", MainMenuScreens::RefferRecord}};
     for (const auto& [event, screen] : routes) {
         engine::Node& menu = Open(MainMenuScreens::PlayerProfileMenu);
         ASSERT_EQ(PlayerProfileMenuHandller::instance, menu.GetComponent<PlayerProfileMenuHandller>());
@@ -128,7 +130,8 @@ TEST_F(ProfileScreensTest, BackKeyClosesThePasswordPopUpFirstThenGoesHome) {
     BackKey();
     Wait(0.6);
     EXPECT_FALSE(popUp.ActiveSelf());
-    EXPECT_EQ(menu.Find("ChangePasswordPopUp/Bg/OldPassword")->GetComponent<engine::InputField>()->GetText(), "");
+    EXPECT_EQ(menu.Find("ChangePasswordPopUp/Bg/OldPassword")->GetComponent<engine::InputField>()->GetText(),
+              "");
     EXPECT_TRUE(Shows(MainMenuScreens::PlayerProfileMenu));
     BackKey();
     EXPECT_TRUE(RunUntil([&] { return Shows(MainMenuScreens::MainMenu); }));
@@ -144,15 +147,19 @@ TEST_F(ProfileScreensTest, SocialLoginsCannotChangeThePassword) {
 }
 
 TEST_F(ProfileScreensTest, PasswordChecksToastInOrderAndSendNothing) {
-    EXPECT_EQ(ProfileForms::ChangePasswordRefusal("ab", "x", "y"), "Old password must contains atleast 3 characters");
-    EXPECT_EQ(ProfileForms::ChangePasswordRefusal("abc", "xy", "xy"), "New password must contains atleast 3 characters");
-    EXPECT_EQ(ProfileForms::ChangePasswordRefusal("abc", "xyz", "xyw"), "Old and new password does not matched.");
+    EXPECT_EQ(ProfileForms::ChangePasswordRefusal("ab", "x", "y"),
+              "Old password must contains atleast 3 characters");
+    EXPECT_EQ(ProfileForms::ChangePasswordRefusal("abc", "xy", "xy"),
+              "New password must contains atleast 3 characters");
+    EXPECT_EQ(ProfileForms::ChangePasswordRefusal("abc", "xyz", "xyw"),
+              "Old and new password does not matched.");
     EXPECT_EQ(ProfileForms::ChangePasswordRefusal("abc", "xyz", "xyz"), std::nullopt);
 
     StartSignedIn();
     engine::Node& menu = Open(MainMenuScreens::PlayerProfileMenu);
     TapAndWait(menu, "changePassword");
-    const std::vector<std::array<const char*, 3>> entries = {{"ab", "", ""}, {"1234", "xy", "xy"}, {"1234", "xyz", "xyw"}};
+    const std::vector<std::array<const char*, 3>> entries = {
+        {"ab", "", ""}, {"1234", "xy", "xy"}, {"1234", "xyz", "xyw"}};
     for (const auto& [oldPassword, newPassword, confirm] : entries) {
         Type(menu, "ChangePasswordPopUp/Bg/OldPassword", oldPassword);
         Type(menu, "ChangePasswordPopUp/Bg/NewPassword", newPassword);
@@ -195,7 +202,11 @@ TEST_F(ProfileScreensTest, AcceptedPasswordIsStoredAtOnceAndTheFieldsEmptied) {
     EXPECT_EQ(StoredPassword(), "newpass");
     EXPECT_FALSE(menu.Find("ChangePasswordPopUp")->ActiveSelf());
     for (const char* field : {"OldPassword", "NewPassword", "ConfirmPassword"})
-        EXPECT_EQ(menu.Find(std::string("ChangePasswordPopUp/Bg/") + field)->GetComponent<engine::InputField>()->GetText(), "") << field;
+        EXPECT_EQ(menu.Find(std::string("ChangePasswordPopUp/Bg/") + field)
+                      ->GetComponent<engine::InputField>()
+                      ->GetText(),
+                  "")
+            << field;
     EXPECT_EQ(Stored("PlayerPersonalDetails").find("newpass"), std::string::npos);
     EXPECT_FALSE(capture->Contains("newpass"));
 }
@@ -234,16 +245,14 @@ TEST_F(ProfileScreensTest, InfoListShowsTheRowsOfThePlayer) {
     EXPECT_EQ(profile->mobile_no->GetText(), "9876543210");
     const auto& rows = profile->profileElementData;
     ASSERT_EQ(rows.size(), 10u);
-    const std::string level = ProfileManager::FloatText(Utility::GetUserLevel(Game().GetPlayerProgressData(), app->Log())[0]);
+    const std::string level =
+        ProfileManager::FloatText(Utility::GetUserLevel(Game().GetPlayerProgressData(), app->Log())[0]);
     // The referral rows (8 and 10) follow the earnings summary, fetched in the background.
-    const std::vector<std::pair<size_t, IdValue>> expected = {{0, {"Player ID", "42"}},
-                                                              {1, {"Level ", level}},
-                                                              {2, {"Total Games ", "5"}},
-                                                              {3, {"Total Wins ", "3"}},
-                                                              {4, {"Total Lose ", "2"}},
-                                                              {5, {"Current Balance ", "150"}},
-                                                              {6, {"Total earning ", ""}},
-                                                              {8, {"My Referral Code", "ASHA42"}}};
+    const std::vector<std::pair<size_t, IdValue>> expected = {
+        {0, {"Player ID", "42"}},    {1, {"Level ", level}},
+        {2, {"Total Games ", "5"}},  {3, {"Total Wins ", "3"}},
+        {4, {"Total Lose ", "2"}},   {5, {"Current Balance ", "150"}},
+        {6, {"Total earning ", ""}}, {8, {"My Referral Code", "ASHA42"}}};
     for (const auto& [index, row] : expected) EXPECT_EQ(rows[index], row) << index;
     app->RunFrame();
     const auto& shown = profile->Container->Children();
@@ -305,10 +314,11 @@ TEST_F(ProfileScreensTest, RenameTakesTheNameOnlyWhenTheServerDoes) {
         const char* shown;
         const char* nameAfter;
     };
-    const Case cases[] = {{R"({"status":false,"success":0,"message":"Name must not be longer than 64 characters"})",
-                           "Name must not be longer than 64 characters", "Asha"},
-                          {"not json", "Something went wrong", "Asha"},
-                          {kAccepted, save_profile_name::kUpdated, "Ravi"}};
+    const Case cases[] = {
+        {R"({"status":false,"success":0,"message":"Name must not be longer than 64 characters"})",
+         "Name must not be longer than 64 characters", "Asha"},
+        {"not json", "Something went wrong", "Asha"},
+        {kAccepted, save_profile_name::kUpdated, "Ravi"}};
     for (const Case& c : cases) {
         Reply("/updateName", c.reply);
         rename->name_txt->SetText("Ravi");
@@ -335,13 +345,16 @@ TEST_F(ProfileScreensTest, AvatarPickUploadsItsPngAndStoresTheServedAddress) {
     Tap(screen, "avatar_raja");
     EXPECT_FALSE(screen.Find("AvatarsPopUP")->ActiveSelf());
     EXPECT_EQ(Game().GetPlayerProgressData().profilePicture, "raja");
-    EXPECT_EQ(screen.Find("Header/ProfileImage")->GetComponent<engine::Image>()->Sprite().path, "user_icon/raja");
-    ASSERT_TRUE(RunUntil([&] { return Game().GetPlayerPersonalDetails().imageUrl == "http://pictures.test/u42.png"; }));
+    EXPECT_EQ(screen.Find("Header/ProfileImage")->GetComponent<engine::Image>()->Sprite().path,
+              "user_icon/raja");
+    ASSERT_TRUE(RunUntil(
+        [&] { return Game().GetPlayerPersonalDetails().imageUrl == "http://pictures.test/u42.png"; }));
     EXPECT_NE(Stored("PlayerPersonalDetails").find("http://pictures.test/u42.png"), std::string::npos);
     EXPECT_EQ(Sent("/updateimage"), 1u);
     const auto upload = LastSent("/updateimage");
-    EXPECT_NE(upload.body.find("name=\"file\"; filename=\"file.png\"\r\nContent-Type: image/png\r\n\r\n\x89PNG"),
-              std::string::npos);
+    EXPECT_NE(
+        upload.body.find("name=\"file\"; filename=\"file.png\"\r\nContent-Type: image/png\r\n\r\n\x89PNG"),
+        std::string::npos);
     EXPECT_NE(upload.body.find("name=\"userid\"\r\n\r\n42\r\n"), std::string::npos);
 }
 
@@ -377,7 +390,8 @@ TEST_F(ProfileFormTest, ShowsTheRecordAndFillsTheLevelBarOverOneSecond) {
     EXPECT_EQ(form->coinText->GetText(), "100");
     EXPECT_EQ(form->winAmountText->GetText(), "50.5");
     EXPECT_EQ(form->referCodeText->GetText(), "ASHA42");
-    EXPECT_EQ(form->winMatchesText->GetText(), std::to_string(Utility::GetTotalWinMatches(progress.winMatches)));
+    EXPECT_EQ(form->winMatchesText->GetText(),
+              std::to_string(Utility::GetTotalWinMatches(progress.winMatches)));
     const auto level = Utility::GetUserLevel(progress, app->Log());
     EXPECT_EQ(form->levelText->GetText(), std::to_string(static_cast<int>(level[0])));
     Wait(1.1);
@@ -387,7 +401,8 @@ TEST_F(ProfileFormTest, ShowsTheRecordAndFillsTheLevelBarOverOneSecond) {
 TEST_F(ProfileFormTest, RefusalsToastAndAnAcceptedUpdateStoresAndUploadsTheProgress) {
     EXPECT_EQ(ProfileForms::ProfileRefusal("", "a@b.com", "9876543210"), "Please enter valid username");
     EXPECT_EQ(ProfileForms::ProfileRefusal("Asha", "nope", "9876543210"), "Please enter valid emailId");
-    EXPECT_EQ(ProfileForms::ProfileRefusal("Asha", "asha@example.in", "98765"), "Please enter valid mobile number");
+    EXPECT_EQ(ProfileForms::ProfileRefusal("Asha", "asha@example.in", "98765"),
+              "Please enter valid mobile number");
 
     StartSignedIn();
     engine::Node& screen = OpenForm();

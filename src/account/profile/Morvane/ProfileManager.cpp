@@ -29,8 +29,8 @@ std::string ProfileManager::FloatText(float value) {
     return std::string(buffer, end);
 }
 
-std::vector<IdValue> ProfileManager::Rows(const PlayerPersonalDetails& player, const PlayerProgressData& progress,
-                                          engine::Logger& log) {
+std::vector<IdValue> ProfileManager::Rows(const PlayerPersonalDetails& player,
+                                          const PlayerProgressData& progress, engine::Logger& log) {
     const auto& referralEarning = GlobalGameManager::total_ref_earning;
     return {
         {"Player ID", player.userId},
@@ -97,7 +97,8 @@ void ProfileManager::choose_pic() {
 
 void ProfileManager::OnImageDownloadComplete(const engine::SpriteRef& downloadedSprite,
                                              const std::string& imageName) {
-    if (imageName == "profile" && !downloadedSprite.Empty()) GlobalGameManager::userProfileSprite = downloadedSprite;
+    if (imageName == "profile" && !downloadedSprite.Empty())
+        GlobalGameManager::userProfileSprite = downloadedSprite;
 }
 
 }  // namespace Morvane

@@ -16,8 +16,8 @@ using engine::Color;
 using engine::UiBuilder;
 
 // The built-in avatars a player may pick, by their picture's name under "user_icon/".
-constexpr std::array<const char*, 10> kAvatars = {"user", "boy", "girl", "student", "cricketer",
-                                                  "lady", "sardar", "dada", "raja", "rani"};
+constexpr std::array<const char*, 10> kAvatars = {"user", "boy",    "girl", "student", "cricketer",
+                                                  "lady", "sardar", "dada", "raja",    "rani"};
 
 }  // namespace
 
@@ -46,9 +46,9 @@ engine::UiBuilder ProfilePageParts::Card(engine::Node& parent, const std::string
     return card;
 }
 
-engine::UiBuilder ProfilePageParts::Raised(engine::Node& parent, const std::string& name, const std::string& caption,
-                                           const char* sprite, engine::Vec2 size, engine::Vec2 at,
-                                           const std::string& eventName, Handler handler) {
+engine::UiBuilder ProfilePageParts::Raised(engine::Node& parent, const std::string& name,
+                                           const std::string& caption, const char* sprite, engine::Vec2 size,
+                                           engine::Vec2 at, const std::string& eventName, Handler handler) {
     auto button = AccountPageParts::Raised(parent, name, caption, sprite, size, at);
     button.OnClick(eventName, std::move(handler));
     return button;
@@ -65,17 +65,22 @@ engine::InputField& ProfilePageParts::Input(engine::Node& parent, const std::str
 engine::Text& ProfilePageParts::Label(engine::Node& parent, const std::string& name, const std::string& text,
                                       float fontSize, engine::Color color, engine::Vec2 size, engine::Vec2 at,
                                       engine::TextAlign align, bool bold) {
-    return UiBuilder::Child(parent, name).Size(size).At(at).Label(text, fontSize, color, align, bold).GetText();
+    return UiBuilder::Child(parent, name)
+        .Size(size)
+        .At(at)
+        .Label(text, fontSize, color, align, bold)
+        .GetText();
 }
 
-engine::UiBuilder ProfilePageParts::PopUp(engine::Node& root, const std::string& name, const std::string& title,
-                                          engine::Vec2 size) {
+engine::UiBuilder ProfilePageParts::PopUp(engine::Node& root, const std::string& name,
+                                          const std::string& title, engine::Vec2 size) {
     auto popUp = UiBuilder::Child(root, name).Stretch().Fill(Color::Black().WithAlpha(0.6f)).Active(false);
     auto card = Card(popUp, "Bg", size, {0, 0});
     // Opaque, and catching taps too, so nothing under the pop-up shows or reacts through it.
     card.GetImage().SetColor(Color::White());
     card.GetImage().raycastTarget = true;
-    Label(card, "Title", title, 40, kInk, {size.x - 60, 60}, {0, size.y / 2 - 56}, engine::TextAlign::Center, true);
+    Label(card, "Title", title, 40, kInk, {size.x - 60, 60}, {0, size.y / 2 - 56}, engine::TextAlign::Center,
+          true);
     return card;
 }
 
@@ -91,7 +96,8 @@ engine::Node& ProfilePageParts::AvatarChooser(engine::Node& root, AvatarHandler 
             .Size({112, 112})
             .At({x, y})
             .Sprite(picture)
-            .OnClick(std::string("avatar_") + kAvatars[i], [onAvatar, picture](const std::string&) { onAvatar(picture); });
+            .OnClick(std::string("avatar_") + kAvatars[i],
+                     [onAvatar, picture](const std::string&) { onAvatar(picture); });
     }
     Raised(card, "Close", "Close", "Buttons/grey", {260, 88}, {0, -200}, "closeAvatar", std::move(onClose));
     return *card.GetNode().Parent();

@@ -29,14 +29,15 @@ public:
     // Names and stretches the root, gives it its screen component and the backdrop.
     static void Screen(engine::Node& root, MainMenuScreens screen);
     static engine::UiBuilder TopBar(engine::Node& root, const std::string& title, Handler onBack);
-    static engine::UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at);
+    static engine::UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size,
+                                  engine::Vec2 at);
     // A raised button with its caption in the child "Text", sending eventName to the handler.
     static engine::UiBuilder Raised(engine::Node& parent, const std::string& name, const std::string& caption,
                                     const char* sprite, engine::Vec2 size, engine::Vec2 at,
                                     const std::string& eventName, Handler handler);
-    static engine::InputField& Input(engine::Node& parent, const std::string& name, const std::string& placeholder,
-                                     engine::ContentType contentType, int characterLimit, engine::Vec2 size,
-                                     engine::Vec2 at);
+    static engine::InputField& Input(engine::Node& parent, const std::string& name,
+                                     const std::string& placeholder, engine::ContentType contentType,
+                                     int characterLimit, engine::Vec2 size, engine::Vec2 at);
     static engine::Text& Label(engine::Node& parent, const std::string& name, const std::string& text,
                                float fontSize, engine::Color color, engine::Vec2 size, engine::Vec2 at,
                                engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
