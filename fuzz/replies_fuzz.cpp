@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the readers of the API host's replies (login, start-up, progress, rooms,
-// social links): they must answer, never throw, crash or exhaust the stack, and what they accept must
+// social links, wallet history): they must answer, never throw, crash or exhaust the stack, and what they accept must
 // hold amounts a screen can show.
 #include <charconv>
 #include <cmath>
@@ -10,6 +10,7 @@
 
 #include "core/net/replies/LoginReply.h"
 #include "core/net/replies/StartupReplies.h"
+#include "core/net/replies/Transaction_data.h"
 #include "core/records/PlayerPersonalDetails.h"
 #include "core/util/DecimalText.h"
 #include "engine/log/Logger.h"
@@ -17,6 +18,8 @@
 #include "menu/login/PlayerProgressReply.h"
 #include "menu/selection/RoomDetailsReply.h"
 #include "menu/selection/RoomTable.h"
+#include "wallet/history/TransactionDate.h"
+#include "wallet/history/TransactionRow.h"
 
 namespace {
 
@@ -55,6 +58,16 @@ void ReadRooms(const std::string& text, engine::Logger& log) {
         }
 }
 
+// Every history entry makes a row, and every date a "MM/dd/yyyy HH:mm" text.
+void ReadHistory(const std::string& text, engine::Logger& log) {
+    auto reply = Transaction_data::Read(text);
+    if (!reply.Ok()) return;
+    for (const transaction& entry : Transaction_data::MergeNewestFirst(std::move(reply.record->data), true)) {
+        TransactionRow::From(entry, log);
+        if (TransactionDate::Format(entry.created).size() != 16) std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,5 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartupReplies::SuccessIsOne(text);
     PlayerProgressReply::Read(text);
     SocialLinkReply::Read(text);
+    ReadHistory(text, log);
     return 0;
 }

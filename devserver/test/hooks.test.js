@@ -259,3 +259,28 @@ test('played games and support messages for the leaderboard, history and support
   const stored = (await ctx.api(`/__control/support?userId=${asha.userId}`, undefined, { method: 'GET' })).support;
   assert.deepEqual(stored.map((m) => [m.title, m.message]), [[' ', text]]);
 });
+
+test('history entries of any kind, status and amounts join their "/transition" list as given', async (t) => {
+  const ctx = await startServer();
+  t.after(() => ctx.server.stop());
+  const asha = await makeUser(ctx, '9200000021', { name: 'Asha' });
+  const pending = { paymentType: 'upi', status: 'Pending', amount: 50 };
+  const oddGame = { isWin: 'Draw', betvalue: 0, coins: null, created: '2024-03-05T10:20:00' };
+  assert.equal((await ctx.api('/__control/ledger', { userId: asha.userId, kind: 'payment', entry: pending })).status, true);
+  assert.equal((await ctx.api('/__control/ledger', { userId: asha.userId, kind: 'game', entry: oddGame })).status, true);
+
+  const history = await ctx.api('/transition', new URLSearchParams({ userId: asha.userId }), { token: '' });
+  const [games, , payments] = history.data;
+  assert.deepEqual(games.at(-1), oddGame, 'sent exactly as given, nulls kept');
+  assert.deepEqual(payments.at(-1), pending, 'no "created" added');
+
+  for (const bad of [
+    { userId: asha.userId, kind: 'refund', entry: {} },
+    { userId: asha.userId, kind: 'game', entry: [1] },
+    { userId: asha.userId, kind: 'game' },
+    { userId: '999999', kind: 'game', entry: {} },
+  ]) {
+    const reply = await ctx.api('/__control/ledger', bad);
+    assert.equal(reply.status, false, JSON.stringify(bad));
+  }
+});

@@ -25,6 +25,13 @@ std::vector<engine::SpriteRef> TokenSet(int n) {
     return {set + "BLUE", set + "YELLOW", set + "GREEN", set + "RED"};
 }
 
+SceneTemplates::SetUpScreen ChosenSetUpScreen(engine::Application& app) {
+    const std::string chosen = app.Config().GetString("setUpScreen");
+    if (chosen == "carousel") return SceneTemplates::SetUpScreen::Carousel;
+    if (chosen != "list") app.Log().Error("settings: unknown setUpScreen \"" + chosen + "\"; using list");
+    return SceneTemplates::SetUpScreen::List;
+}
+
 }  // namespace
 
 void DeclareGameSettings(engine::Settings& s) {
@@ -44,6 +51,7 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("referralShareLink", "http://127.0.0.1:3001/install");
     s.Declare("roomCodeShareLink", "http://127.0.0.1:3001/install");
     s.Declare("videoSiteUrl", "http://127.0.0.1:3001/videos");
+    s.Declare("setUpScreen", "list");  // the match set-up screens: "list" or "carousel"
 }
 
 void SetUpGame(engine::Application& app) {
@@ -62,8 +70,8 @@ void SetUpGame(engine::Application& app) {
     scene.CreateRoot("WebServices", true).AddComponent<WebServices>();
     scene.Instantiate(SoundManagerTemplate::Make(app.Assets()), nullptr, true);
     scene.CreateRoot("BackButtonHandller", true).AddComponent<BackButtonHandller>();
-    auto& game =
-        scene.CreateRoot("GlobalGameManager", true).AddComponent<GlobalGameManager>(SceneTemplates::Make());
+    auto& game = scene.CreateRoot("GlobalGameManager", true)
+                     .AddComponent<GlobalGameManager>(SceneTemplates::Make(ChosenSetUpScreen(app)));
     game.tokenType1 = TokenSet(0);
     game.tokenType2 = TokenSet(1);
     game.tokenType3 = TokenSet(2);

@@ -7,26 +7,32 @@
 #include "match/board/InGameTemplate.h"
 #include "match/resume/ResumeProbeTemplate.h"
 #include "match/snake/SnakeLadderTemplate.h"
+#include "menu/selection/CarouselSelectionScreenTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
+#include "wallet/history/TransactionHistoryTemplate.h"
 #include "wallet/kyc/templates/KycScreenTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 
 namespace {
 
-engine::Template MainMenu() {
+engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
     auto screens = MenuScreenTemplates::All();
+    if (setUpScreen == SceneTemplates::SetUpScreen::Carousel)
+        for (auto id : {MainMenuScreens::ColorSelection, MainMenuScreens::OfflineColorSelection})
+            screens[static_cast<int>(id)] = CarouselSelectionScreenTemplate::Make(id);
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::KYC)] = KycScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::TransactionHistory)] = TransactionHistoryTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 
 }  // namespace
 
-GlobalGameManager::Templates SceneTemplates::Make() {
-    return {.sceneTemplates = {MainMenu(), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
+GlobalGameManager::Templates SceneTemplates::Make(SetUpScreen setUpScreen) {
+    return {.sceneTemplates = {MainMenu(setUpScreen), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
             .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
                                 InGameTemplate::Make(3)}};
 }

@@ -7,5 +7,8 @@
 // the application state.
 class SceneTemplates {
 public:
-    static GlobalGameManager::Templates Make();
+    // The component of the match set-up screens: the room list, or three carousels of tables.
+    enum class SetUpScreen { List, Carousel };
+
+    static GlobalGameManager::Templates Make(SetUpScreen setUpScreen = SetUpScreen::List);
 };

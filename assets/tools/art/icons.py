@@ -85,6 +85,17 @@ def back():
     return svg
 
 
+def arrow(name, path):
+    """A carousel step button: a purple disc with a white chevron."""
+    svg = _svg(name, [("body", "#b388ff", "#6a1b9a")])
+    svg.add(group([
+        el("circle", cx=48, cy=48, r=38, fill="url(#body)", stroke="#38006b", stroke_width=3),
+        el("path", d=path, fill="none", stroke="#ffffff", stroke_width=10, stroke_linecap="round",
+           stroke_linejoin="round"),
+    ], filter="url(#shadow)"))
+    return svg
+
+
 def share():
     svg = _svg("share", [("body", "#4fc3f7", "#0277bd")])
     nodes = [(66, 24), (30, 48), (66, 72)]
@@ -129,7 +140,9 @@ def result_mark(won):
 
 
 ICONS = [("wallet", wallet), ("settings", settings), ("trophy", trophy), ("chat", chat), ("gift", gift),
-         ("back", back), ("share", share), ("coin", coin), ("rupee", rupee)]
+         ("back", back), ("share", share), ("coin", coin), ("rupee", rupee),
+         ("previous", lambda: arrow("previous", "M54,28 L34,48 L54,68")),
+         ("next", lambda: arrow("next", "M42,28 L62,48 L42,68"))]
 
 
 def write_all(cat):

@@ -60,6 +60,10 @@ def panels(cat):
     cat.write("Panels/popup_plain", _panel(640, 560, "plain pop-up panel"), "pop-up without a title band")
     cat.write("Panels/card", _panel(320, 200, "card", fill="#f5f3ff", edge="#c4b5fd", r=24), "small lilac card (lobby tiles)")
     cat.write("Panels/row", _panel(680, 120, "list row", fill="#ffffff", edge="#e0e3ee", r=22), "list row (history, leaderboard)")
+    cat.write("Panels/amount_green", _panel(560, 130, "green amount band", fill="#18a34a", edge="#b9f5cf", r=30),
+              "saturated green band behind a credited amount (white text)")
+    cat.write("Panels/amount_red", _panel(560, 130, "red amount band", fill="#d9303a", edge="#ffc9cc", r=30),
+              "saturated red band behind a debited amount (white text)")
     cat.write("Panels/input_field", _panel(560, 96, "input field", fill="#ffffff", edge="#9aa3b0", r=20),
               "text input background")
     svg = Svg(720, 128, "top bar")

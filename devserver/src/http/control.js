@@ -1,6 +1,6 @@
 'use strict';
 // Test hooks under /__control/, answered only to loopback peers: reset, users, balances, played
-// games, stored support messages, KYC states, dropped or refused sockets, pushed events, tournament
+// games, history entries, stored support messages, KYC states, dropped or refused sockets, pushed events, tournament
 // clocks, fixed bot dice, stand-ins at waiting tables, the events the match server received, the REST
 // requests the hosts received and the canned replies and faults of the next requests of a path.
 const { BadRequest } = require('./body');
@@ -13,6 +13,7 @@ const { StandIns } = require('../match/StandIns');
 
 const LOOPBACK = new Set(['127.0.0.1', '::1', '::ffff:127.0.0.1']);
 const KYC_STATES = ['Verified', 'Pending', 'Rejected'];
+const LEDGER_KINDS = ['game', 'credit', 'payment', 'withdrawal'];
 
 function amountField(fields, name) {
   if (!fields.has(name)) return null;
@@ -162,6 +163,18 @@ class Control {
     return { status: true, game };
   }
 
+  // A history entry the server's own flows never write: any keys and values under `entry`, sent in the
+  // "/transition" list of `kind` exactly as given ("created" only when the entry names it).
+  ledger({ fields }) {
+    const user = this.user_(fields);
+    const kind = fields.text('kind', { required: true });
+    if (!LEDGER_KINDS.includes(kind)) throw new BadRequest(`Field "kind" must be one of ${LEDGER_KINDS.join(', ')}`);
+    const entry = fields.raw('entry');
+    if (entry === null || typeof entry !== 'object' || Array.isArray(entry)) throw new BadRequest('Field "entry" must be an object');
+    const added = this.store_.addLedger(user.userId, kind, { raw: entry });
+    return { status: true, id: added.id };
+  }
+
   host_(fields) {
     const name = fields.text('host', { required: true });
     if (!this.hostNames_.includes(name)) throw new BadRequest(`Field "host" must be one of ${this.hostNames_.join(', ')}`);
@@ -225,6 +238,7 @@ class Control {
     });
     host.post('/__control/balance', (c) => this.balance(c));
     host.post('/__control/games', (c) => this.game(c));
+    host.post('/__control/ledger', (c) => this.ledger(c));
     host.get('/__control/support', ({ fields }) => {
       const userId = fields.text('userId');
       return { status: true, support: this.store_.state.support.filter((m) => !userId || String(m.userId) === userId) };

@@ -19,6 +19,10 @@ class Wallet {
     if (!this.store_.user(userId)) return { success: 0, status: false, message: 'Invalid User', data: [] };
     const lists = { game: [], credit: [], payment: [], withdrawal: [] };
     for (const e of this.store_.ledgerOf(userId)) {
+      if (e.raw) {
+        lists[e.kind].push(e.raw);
+        continue;
+      }
       const base = { userId: Number(userId), created: localIso(e.created) };
       if (e.kind === 'game') {
         lists.game.push({ ...base, tableId: Number(e.tableId), betvalue: money(e.betvalue), isWin: e.isWin, coins: money(e.coins), subusers: e.subusers });

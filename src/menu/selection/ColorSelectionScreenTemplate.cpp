@@ -15,106 +15,40 @@
 #include "engine/ui/UiBuilder.h"
 #include "menu/selection/PlayerSelectionScript.h"
 #include "menu/selection/RoomRowTemplate.h"
+#include "menu/selection/SetUpScreenParts.h"
+#include "menu/templates/MenuButton.h"
 
 namespace {
 
 using Ludo::PlayerSelectionScript;
-
-constexpr engine::Color kPanel = engine::Color::FromHex(0x1b0940, 0.55f);
-constexpr std::array<const char*, 4> kColourNames = {"Blue", "Yellow", "Green", "Red"};
+using Parts = SetUpScreenParts;
 
 // Binds a button to a member of the screen's component, checked through a handle.
 template <class F>
 engine::UiBuilder& Bind(engine::UiBuilder& button, const std::string& event, PlayerSelectionScript& script,
                         F call) {
-    return button.OnClick(event,
-                          [self = engine::Ref<PlayerSelectionScript>(&script), call](const std::string&) {
-                              if (self) call(*self.Get());
-                          });
-}
-
-engine::UiBuilder Tick(engine::Node& parent, engine::Vec2 at) {
-    return engine::UiBuilder::Child(parent, "Tick").Size({40, 40}).At(at).Sprite("win").Active(false);
-}
-
-engine::UiBuilder Caption(engine::Node& parent, const char* name, const std::string& text, float y) {
-    return engine::UiBuilder::Child(parent, name)
-        .Anchors({0, 1}, {1, 1})
-        .Pivot({0.5f, 1})
-        .Size({0, 40})
-        .At({0, y})
-        .Label(text, 28, engine::Color::White(), engine::TextAlign::Center, true);
+    return MenuButton::Call(button, event, script,
+                            [call](PlayerSelectionScript& s, const std::string&) { call(s); });
 }
 
 void BuildTopBar(engine::Node& root, PlayerSelectionScript& script, const std::string& title) {
-    auto bar = engine::UiBuilder::Child(root, "TopBar")
-                   .Anchors({0, 1}, {1, 1})
-                   .Pivot({0.5f, 1})
-                   .Size({0, 128})
-                   .Sprite("Panels/top_bar");
-    auto back = engine::UiBuilder::Child(bar, "Back").Size({80, 80}).At({-300, 0}).Sprite("Icons/back");
+    auto back = Parts::TopBar(root, title, &script.Header);
     Bind(back, "back", script, [](PlayerSelectionScript& s) { s.BackButtonClick(); });
-    script.Header = &engine::UiBuilder::Child(bar, "Header")
-                         .Size({480, 80})
-                         .Label(title, 44, engine::Color::White(), engine::TextAlign::Center, true)
-                         .GetText();
-}
-
-void BuildColourPicker(engine::Node& root, PlayerSelectionScript& script) {
-    auto panel = engine::UiBuilder::Child(root, "ColorPanel").Size({680, 220}).At({0, 395}).Fill(kPanel, 24);
-    Caption(panel, "Title", "Choose your colour", -12);
-    for (int i = 0; i < static_cast<int>(kColourNames.size()); ++i) {
-        auto button = engine::UiBuilder::Child(panel, kColourNames[i])
-                          .Size({150, 150})
-                          .At({-240.0f + 160.0f * static_cast<float>(i), -30})
-                          .Fill(engine::Color::White().WithAlpha(0.1f), 18);
-        Bind(button, "color_" + std::to_string(i), script,
-             [i](PlayerSelectionScript& s) { s.OnSelectColor(i); });
-        script.tokensSprite.emplace_back(
-            &engine::UiBuilder::Child(button, "Token").Size({80, 80}).At({0, 18}).Sprite("").GetImage());
-        script.colorCheckMark.emplace_back(&Tick(button, {52, 52}).GetImage());
-        script.ColorCheck.emplace_back(
-            &engine::UiBuilder::Child(button, "Label")
-                 .Size({150, 40})
-                 .At({0, -50})
-                 .Label(kColourNames[i], 28, engine::Color::White(), engine::TextAlign::Center, true)
-                 .GetText());
-    }
-}
-
-// A row of wide buttons, each with a tick; `captions` gives their names and texts.
-template <size_t N, class F>
-void BuildChoiceButtons(engine::Node& parent, const std::array<const char*, N>& captions,
-                        const char* eventPrefix, float width, PlayerSelectionScript& script,
-                        std::vector<engine::Ref<engine::Button>>& buttons,
-                        std::vector<engine::Ref<engine::Image>>& ticks, F call) {
-    const float step = width + 24;
-    for (int i = 0; i < static_cast<int>(N); ++i) {
-        auto button = engine::UiBuilder::Child(parent, captions[i])
-                          .Size({width, 84})
-                          .At({(static_cast<float>(i) - (N - 1) / 2.0f) * step, 0})
-                          .Sprite("Buttons/purple")
-                          .Label(captions[i], 30, engine::Color::White(), engine::TextAlign::Center, true);
-        Bind(button, eventPrefix + std::to_string(i), script,
-             [call, i](PlayerSelectionScript& s) { call(s, i); });
-        buttons.emplace_back(&button.GetButton());
-        ticks.emplace_back(&Tick(button, {width / 2 - 16, 30}).GetImage());
-    }
 }
 
 void BuildModeAndPlayers(engine::Node& root, PlayerSelectionScript& script) {
     auto modes = engine::UiBuilder::Child(root, "ModePanel").Size({680, 90}).At({0, 235});
-    BuildChoiceButtons(modes, std::array<const char*, 2>{"Classic", "Quick"}, "mode_", 300, script,
-                       script.ModeCheckMark, script.ModeSelectTicks,
-                       [](PlayerSelectionScript& s, int i) { s.SelectMode(i); });
+    Parts::ChoiceButtons(modes, std::array<const char*, 2>{"Classic", "Quick"}, "mode_", 300, script,
+                         script.ModeCheckMark, script.ModeSelectTicks,
+                         [](PlayerSelectionScript& s, int i) { s.SelectMode(i); });
 
     auto title = engine::UiBuilder::Child(root, "PlayersTitle").Size({680, 40}).At({0, 165});
-    Caption(title, "Text", "Number of players", 0);
+    Parts::Caption(title, "Text", "Number of players", 0);
     script.player2 = &title.GetNode();
     auto buttons = engine::UiBuilder::Child(root, "PlayerButtons").Size({680, 90}).At({0, 100});
-    BuildChoiceButtons(buttons, std::array<const char*, 3>{"2 Players", "3 Players", "4 Players"}, "players_",
-                       200, script, script.playerCheckMark, script.PlayerTicks,
-                       [](PlayerSelectionScript& s, int i) { s.OnSelectPlayer(i); });
+    Parts::ChoiceButtons(buttons, std::array<const char*, 3>{"2 Players", "3 Players", "4 Players"},
+                         "players_", 200, script, script.playerCheckMark, script.PlayerTicks,
+                         [](PlayerSelectionScript& s, int i) { s.OnSelectPlayer(i); });
     script.player4 = &buttons.GetNode();
 }
 
@@ -135,8 +69,10 @@ engine::Node& BuildRoomPanel(engine::Node& area, const char* name, engine::Ref<e
 }
 
 void BuildRoomArea(engine::Node& root, PlayerSelectionScript& script) {
-    auto area =
-        engine::UiBuilder::Child(root, "RoomSelection").Size({700, 545}).At({0, -227.5f}).Fill(kPanel, 24);
+    auto area = engine::UiBuilder::Child(root, "RoomSelection")
+                    .Size({700, 545})
+                    .At({0, -227.5f})
+                    .Fill(Parts::kPanel, 24);
     script.roomSelectionParent = &area.GetNode();
 
     auto summary =
@@ -204,7 +140,7 @@ engine::Template ColorSelectionScreenTemplate::Make(MainMenuScreens id) {
                 MenuBackdrop::Build(root);
                 auto& script = root.AddComponent<PlayerSelectionScript>();
                 BuildTopBar(root, script, practice ? "Practice" : "Online Game");
-                BuildColourPicker(root, script);
+                Parts::ColourPicker(root, script, 395);
                 BuildModeAndPlayers(root, script);
                 BuildRoomArea(root, script);
                 BuildBottomButtons(root, script);

@@ -4,8 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/net/WebServices.h"
-#include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "core/util/DecimalText.h"
 #include "core/util/Utility.h"
@@ -16,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "menu/MainMenuController.h"
 #include "menu/selection/RoomTable.h"
+#include "menu/selection/SetUpPopUps.h"
 
 namespace Ludo {
 
@@ -26,30 +25,13 @@ constexpr const char* kRupee = "₹";
 
 GlobalGameManager& Game() { return *GlobalGameManager::instance; }
 
-void PlayClick() {
-    if (SoundManager::instance) SoundManager::instance->PlaySound(Sounds::Click);
-}
-
 void SetActive(const engine::Ref<engine::Node>& node, bool active) {
     if (node) node->SetActive(active);
-}
-
-void SetChildActive(engine::Node* parent, const char* name, bool active) {
-    if (engine::Node* child = parent ? parent->Find(name) : nullptr) child->SetActive(active);
 }
 
 void SetChildText(engine::Node& row, const char* name, std::string text) {
     engine::Node* child = row.Find(name);
     if (auto* label = child ? child->GetComponent<engine::Text>() : nullptr) label->SetText(std::move(text));
-}
-
-void ShowTick(const engine::Ref<engine::Image>& image, bool on) {
-    if (image) image->GetNode().SetActive(on);
-}
-
-template <class T>
-bool InRange(const std::vector<T>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size());
 }
 
 }  // namespace
@@ -64,7 +46,8 @@ void PlayerSelectionScript::Start() {
     if (MainMenuController::instance) MainMenuController::instance->ToggleButtonLock(false);
     ShowTokenPreview();
     ResetSelection();
-    if (matchDetails->gameMode != GameMode::OFFLINE) RequestRooms();
+    if (matchDetails->gameMode != GameMode::OFFLINE)
+        RequestRooms(Game().istimer_game ? R"({"timer":1})" : "{}");
     else SetActive(roomSelectionParent, false);
     ArrangeForGameMode();
     if (IsFriendsRoomKind()) OnSelectPlayer(Game().noplayer ? 2 : 0);
@@ -92,33 +75,12 @@ void PlayerSelectionScript::SetHeader() {
     if (!title.empty() && Header) Header->SetText(title);
 }
 
-void PlayerSelectionScript::ShowTokenPreview() {
-    GlobalGameManager& game = Game();
-    switch (App().Prefs().GetInt("tokennumber", 0)) {
-        case 0: selectedTokenSprite = game.tokenType1; break;
-        case 1: selectedTokenSprite = game.tokenType2; break;
-        case 2: selectedTokenSprite = game.tokenType3; break;
-        default: selectedTokenSprite = game.tokenType4;
-    }
-    for (size_t i = 0; i < tokensSprite.size() && i < selectedTokenSprite.size(); ++i)
-        if (tokensSprite[i]) tokensSprite[i]->SetSprite(selectedTokenSprite[i]);
-}
-
 void PlayerSelectionScript::ResetSelection() {
     matchDetails = &Game().GetMatchDetails();
-    for (const auto& tick : colorCheckMark) ShowTick(tick, false);
-    for (const auto& label : ColorCheck)
-        if (label) label->SetColor(engine::Color::White());
-    if (matchDetails->gameMode != GameMode::OFFLINE) {
-        RefreshRoomList();
-    } else {
-        for (const auto& tick : PlayerTicks) ShowTick(tick, false);
-        if (!playerCheckMark.empty() && playerCheckMark[0]) playerCheckMark[0]->SetInteractable(false);
-        matchDetails->numberOfPlayers = 2;
-        if (!PlayerTicks.empty()) ShowTick(PlayerTicks[0], true);
-    }
-    if (!colorCheckMark.empty()) ShowTick(colorCheckMark[0], true);
-    matchDetails->userChoosenColor = BoardColors::BLUE;
+    ClearColours();
+    if (matchDetails->gameMode != GameMode::OFFLINE) RefreshRoomList();
+    else PreselectTwoPlayers();
+    ChooseFirstColour();
 }
 
 void PlayerSelectionScript::ArrangeForGameMode() {
@@ -150,29 +112,6 @@ bool PlayerSelectionScript::IsFriendsRoomKind() const { return Game().ludoGameNa
 
 // ---- pickers ----
 
-void PlayerSelectionScript::OnSelectColor(int colorIndex) {
-    PlayClick();
-    if (colorIndex < 0 || colorIndex >= kBoardColorsCount) return;
-    for (const auto& tick : colorCheckMark) ShowTick(tick, false);
-    for (const auto& label : ColorCheck)
-        if (label) label->SetColor(engine::Color::White());
-    if (InRange(colorCheckMark, colorIndex)) ShowTick(colorCheckMark[colorIndex], true);
-    if (InRange(ColorCheck, colorIndex) && ColorCheck[colorIndex])
-        ColorCheck[colorIndex]->SetColor(SelectedTextColor);
-    matchDetails->userChoosenColor = static_cast<BoardColors>(colorIndex);
-}
-
-void PlayerSelectionScript::OnSelectPlayer(int playerCount) {
-    PlayClick();
-    if (!InRange(playerCheckMark, playerCount)) return;
-    for (const auto& button : playerCheckMark)
-        if (button) button->SetInteractable(true);
-    for (const auto& tick : PlayerTicks) ShowTick(tick, false);
-    if (InRange(PlayerTicks, playerCount)) ShowTick(PlayerTicks[playerCount], true);
-    if (playerCheckMark[playerCount]) playerCheckMark[playerCount]->SetInteractable(false);
-    matchDetails->numberOfPlayers = playerCount + 2;
-}
-
 void PlayerSelectionScript::SelectMode(int Index) {
     const bool quick = Index == 1;
     Game().ludo_gameMode = quick ? "Quick" : "Classic";
@@ -198,41 +137,12 @@ void PlayerSelectionScript::BackButtonClick() {
 
 // ---- the bet table ----
 
-void PlayerSelectionScript::RequestRooms() {
-    if (MainMenuController::instance)
-        MainMenuController::instance->ShowScreen(MainMenuScreens::LoadingScreen);
-    if (!WebServices::instance) return;
-    WebServices::instance->SendRequest(
-        RequestType::GetRoomDetails, Game().istimer_game ? R"({"timer":1})" : "{}", true, true,
-        [self = engine::Ref<PlayerSelectionScript>(this)](RequestType type, const std::string& reply,
-                                                          bool show, const std::string& error) {
-            if (self) self->OnServerResponseFound(type, reply, show, error);
-        });
-}
-
 void PlayerSelectionScript::OnServerResponseFound(RequestType requestType, const std::string& serverResponse,
                                                   bool isShowErrorMessage, const std::string& errorMessage) {
-    if (MainMenuController::instance)
-        MainMenuController::instance->DestroyScreen(MainMenuScreens::LoadingScreen);
-    if (requestType != RequestType::GetRoomDetails) {
-        App().Log().Info("UnHandled response type found in RoomSelectopnScript = " +
-                         std::string(RequestTypeName(requestType)));
-        return;
-    }
-    if (!errorMessage.empty()) {
-        if (isShowErrorMessage) ShowErrorLeadingHome(errorMessage);
-        return;
-    }
-    if (serverResponse.empty()) {
-        if (isShowErrorMessage) ShowErrorLeadingHome("Server response not found");
-        return;
-    }
-    const RoomDetailsReply reply(serverResponse, App().Log());
-    if (!reply.StatusTrue()) {
-        if (isShowErrorMessage) ShowErrorLeadingHome("Serevr response not valid.");
-        return;
-    }
-    OnRoomDataFound(reply);
+    const auto reply = SetUpPopUps::AcceptedRoomReply(requestType, serverResponse, isShowErrorMessage,
+                                                      errorMessage, App().Log());
+    if (!reply) return;
+    OnRoomDataFound(*reply);
     SelectMode(Game().ludo_gameMode == "Classic" ? 0 : 1);
 }
 
@@ -249,7 +159,7 @@ void PlayerSelectionScript::OnRoomDataFound(const RoomDetailsReply& reply) {
     roomsList.insert(roomsList.end(), rooms.begin(), rooms.end());
     std::stable_sort(roomsList.begin(), roomsList.end(),
                      [](const RoomData& a, const RoomData& b) { return a.entryAmount < b.entryAmount; });
-    if (roomsList.empty()) ShowErrorLeadingHome("No rooms found");
+    if (roomsList.empty()) SetUpPopUps::ShowErrorLeadingHome("No rooms found");
     else RefreshRoomList();
 }
 
@@ -330,17 +240,6 @@ engine::Node* PlayerSelectionScript::SpawnRow(int index) {
     return &row;
 }
 
-void PlayerSelectionScript::ShowErrorLeadingHome(const std::string& message) {
-    if (!MainMenuController::instance) return;
-    MainMenuController::instance->ShowMessage(
-        message,
-        [] {
-            if (MainMenuController::instance)
-                MainMenuController::instance->ShowScreen(MainMenuScreens::MainMenu);
-        },
-        "OK");
-}
-
 // ---- hand-off ----
 
 void PlayerSelectionScript::play_button_click(int index) {
@@ -356,14 +255,7 @@ void PlayerSelectionScript::play_button_click(int index) {
         // A balance that is not a number buys nothing.
         const double balance = DecimalText::ParseAmount(game.GetPlayerPersonalDetails().coins).value_or(0);
         if (room.entryAmount > balance) {
-            if (MainMenuController::instance)
-                MainMenuController::instance->ShowMessage(
-                    "You don't have sufficient balance please add balance to continue",
-                    [] {
-                        if (MainMenuController::instance)
-                            MainMenuController::instance->ShowScreen(MainMenuScreens::PayoutManagement);
-                    },
-                    nullptr, "Add Balance", "Cancel");
+            SetUpPopUps::ShowLowBalance();
             return;
         }
         if (matchDetails->gameMode == GameMode::PlAY_WITH_FRIENDS) {
@@ -378,14 +270,9 @@ void PlayerSelectionScript::play_button_click(int index) {
         matchDetails->RoomType = room.RoomType;
         matchDetails->isQuickMode = isQuickMode;
     }
-    game.SetMatchDetails(*matchDetails);
-    if (MainMenuController::instance) MainMenuController::instance->LoadInGameScene();
+    StoreAndStartMatch();
 }
 
-void PlayerSelectionScript::JoinRoomClick() {
-    matchDetails->isRoomCreator = false;
-    Game().SetMatchDetails(*matchDetails);
-    if (MainMenuController::instance) MainMenuController::instance->LoadInGameScene();
-}
+void PlayerSelectionScript::JoinRoomClick() { JoinFriendsRoom(); }
 
 }  // namespace Ludo

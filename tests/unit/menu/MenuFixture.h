@@ -76,6 +76,7 @@ protected:
         s.Set("apiBaseUrl", server.Url(""));
         s.Set("tournamentBaseUrl", server.Url(""));
         s.Set("defaultAvatarUrl", server.Url("/avatar.png"));
+        for (const auto& [key, value] : moreSettings) s.Set(key, value);
         engine::ApplicationOptions options;
         options.dataDir = dir.Path();
         StopGame();
@@ -110,6 +111,7 @@ protected:
         return MainMenuController::instance && Menu().IsScreenActive(screen);
     }
 
+    std::map<std::string, nlohmann::json> moreSettings;  // applied by the next StartGame
     TempDir dir;
     std::mutex mutex;
     std::map<std::string, std::string> replies;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,28 +14,10 @@
 #include "menu/MainMenuController.h"
 #include "support/DevServerProcess.h"
 #include "support/GameApp.h"
+#include "support/StoredPreference.h"
 #include "unit/platform/TempDir.h"
 
 namespace {
-
-// The stored text of one preference, read from the file as any tool would.
-std::string StoredPreference(const std::string& dataDir, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string value;
-    if (sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* query = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(query) == SQLITE_ROW)
-                value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 // A player with ₹100 on the dev server picks its cheapest Classic two-player table in green: the menu
 // swaps to the match and the stored match record carries the table, the amounts and the choices.
@@ -98,7 +79,7 @@ TEST(RoomSelectionFlow, OnlineTableFromTheSetUpScreenToTheMatch) {
     EXPECT_EQ(game.GetSceneName(), GameScenes::InGame);
     EXPECT_EQ(MainMenuController::instance, nullptr);
 
-    const std::string stored = StoredPreference(dir.Path(), "MatchDetails");
+    const std::string stored = testsupport::StoredPreference(dir.Path(), "MatchDetails");
     for (const char* part :
          {R"("roomId":"c2-10")", R"("userChoosenColor":2)", R"("numberOfPlayers":2)",
           R"("entryAmount":"10.00")", R"("winnigAmount":"18.00")", R"("isQuickMode":false)",

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/DecimalText.h"
 #include "engine/log/Logger.h"
 #include "menu/selection/RoomDetailsReply.h"
 #include "menu/selection/RoomTable.h"
@@ -97,7 +98,38 @@ TEST_F(RoomTableTest, RowTexts) {
         const char* shown;
     } times[] = {{"90", "1m 30s"}, {"45", "0m 45s"}, {"330", "5m 30s"}, {"300", "5m 0s"}, {"soon", ""}};
     for (const auto& t : times) EXPECT_EQ(RoomTable::TimeText(t.seconds), t.shown) << t.seconds;
+}
 
+TEST_F(RoomTableTest, CarouselsKeepPublicTablesOfTheVariantBySizeAndEntry) {
+    const auto reply =
+        Read(Reply({Row("c2-20", "20", 2), Row("c2-10b", "10", 2), Row("c2-10a", "\"10.00\"", 2),
+                    Row("p2-5", "5", 2, "Yes"), Row("c3-10", "10", 3), Row("c4-10", "10", 4),
+                    Row("c5-1", "1", 5), Row("q2-30", "30", 2, "No", "10", "Quick"),
+                    Row("x2-1", "1", 2, "maybe"), Row("q3-30", "30", 3, "No", "10", "Quick Ludo")}));
+    auto ids = [](const std::vector<CarouselTable>& tables) {
+        std::vector<std::string> out;
+        for (const auto& t : tables) out.push_back(t.room.roomId);
+        return out;
+    };
+    const auto classic = RoomTable::CarouselTables(reply.Rows(), false, 2);
+    EXPECT_EQ(ids(classic[0]), (std::vector<std::string>{"c2-10b", "c2-10a", "c2-20"}));
+    EXPECT_EQ(ids(classic[1]), std::vector<std::string>{"c3-10"});
+    EXPECT_EQ(ids(classic[2]), std::vector<std::string>{"c4-10"});
+    EXPECT_FLOAT_EQ(classic[2][0].room.winningAmount, 16);  // worked out for the two players asked for
+    EXPECT_EQ(classic[0][1].entryPaise, 1000);
+    EXPECT_EQ(classic[0][0].RoomType, "normal");
+
+    const auto quick = RoomTable::CarouselTables(reply.Rows(), true, 3);
+    EXPECT_EQ(ids(quick[0]), std::vector<std::string>{"q2-30"});
+    EXPECT_EQ(ids(quick[1]), std::vector<std::string>{"q3-30"});
+    EXPECT_TRUE(quick[2].empty());
+}
+
+TEST_F(RoomTableTest, FloatPrizesPrintAsAPlayerReadsThem) {
+    const float won = RoomTable::WinningAmount(11.0f, 2, 20.0f);
+    EXPECT_EQ(DecimalText::GeneralNumber(won), "17.6");
+    EXPECT_EQ(DecimalText::TwoDecimals(won), "17.60");
+    EXPECT_EQ(DecimalText::TwoDecimals(RoomTable::WinningAmount(10.0f, 4, 10.0f)), "36.00");
 }
 
 }  // namespace

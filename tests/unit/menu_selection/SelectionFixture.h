@@ -31,6 +31,12 @@ protected:
 
     // What the home screen's launch events leave behind, then the screen itself.
     void Open(const std::string& roomKind, GameMode mode, bool fourPlayers, bool timed = false) {
+        const auto id = Launch(roomKind, mode, fourPlayers, timed);
+        ASSERT_TRUE(RunUntil([&] { return Menu().GetScreen(id) != nullptr; }));
+    }
+    // The same without waiting for the screen; returns the screen asked for.
+    MainMenuScreens Launch(const std::string& roomKind, GameMode mode, bool fourPlayers, bool timed = false,
+                           bool quick = false) {
         GlobalGameManager& game = Game();
         game.ludoGameName = roomKind;
         game.noplayer = fourPlayers;
@@ -39,12 +45,12 @@ protected:
         MatchDetails& match = game.GetMatchDetails();
         match.numberOfPlayers = fourPlayers ? 4 : 2;
         match.gameMode = mode;
-        match.isQuickMode = false;
+        match.isQuickMode = quick;
         game.SetMatchDetails(match);
         const auto id = mode == GameMode::OFFLINE ? MainMenuScreens::OfflineColorSelection
                                                   : MainMenuScreens::ColorSelection;
         Menu().ShowScreen(id);
-        ASSERT_TRUE(RunUntil([&] { return Screen() != nullptr; }));
+        return id;
     }
     void OpenAndWaitForRooms(const std::string& roomKind, GameMode mode, bool fourPlayers,
                              bool timed = false) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/net/replies/subuser.h"
 #include "engine/json/TypedJsonReader.h"
 
@@ -30,4 +32,6 @@ struct transaction {
     std::optional<double> coins;
 
     void ReadFrom(engine::TypedJsonReader& r);
+    // Every member by its key, missing ones as null, as the typed serializer writes the entry.
+    nlohmann::ordered_json ToJson() const;
 };
