@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one scenario script headless in a fresh data directory. A script with a line
 # "# needs: devserver [flags...]" gets its own dev server on free ports, and settings pointing at it.
+# A setup script beside it gets the data directory first (it may write settings.json there).
 # A check script beside it gets the data directory and the app, to run later steps against the same server.
 # A script with a line "# fails: TEXT" must fail instead, with a FAIL line containing TEXT.
 set -u
@@ -35,6 +36,8 @@ fi
 
 setup="${script%.ludo}.setup.sh"
 [ -x "$setup" ] && { "$setup" "$data" || exit 1; }
+# Without a dev server, a setup may leave the settings for the start itself.
+[ -z "$needs" ] && [ -f "$data/settings.json" ] && args+=(--settings "$data/settings.json")
 # The app's log stays beside its data for the check, and is shown as well.
 "$ludo" "${args[@]}" 2>"$data/ludo.log" | tee "$data/ludo.out"
 code=${PIPESTATUS[0]}

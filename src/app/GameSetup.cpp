@@ -5,6 +5,7 @@
 
 #include "app/SceneTemplates.h"
 #include "app/links/GameLinks.h"
+#include "core/native/NativeRoots.h"
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
 #include "core/sound/SoundManagerTemplate.h"
@@ -67,6 +68,7 @@ void SetUpGame(engine::Application& app) {
     scene.CreateRoot("Main Camera", true).AddComponent<engine::Camera>().orthographicSize = kMainCameraSize;
     // The first-run wipe must come before the records are read.
     scene.CreateRoot("TestScript", true).AddComponent<TestScript>();
+    NativeRoots::Create(scene);
     scene.CreateRoot("WebServices", true).AddComponent<WebServices>();
     scene.Instantiate(SoundManagerTemplate::Make(app.Assets()), nullptr, true);
     scene.CreateRoot("BackButtonHandller", true).AddComponent<BackButtonHandller>();

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/native/NativeFunctionalityIntegration.h"
 #include "core/net/GameConstant.h"
-#include "core/share/Invitations.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/app/Application.h"
@@ -92,7 +92,8 @@ void MorvaneSettings::tandc() { App().Phone().OpenUrl(GameConstant::TERMS_AND_CO
 void MorvaneSettings::pp() { App().Phone().OpenUrl(GameConstant::PRIVACY_POLICY_URL); }
 
 void MorvaneSettings::shareroomcode() {
-    Invitations::ShareReferalCode(App(), Game().GetPlayerPersonalDetails().referralCode);
+    if (auto* native = NativeFunctionalityIntegration::SharedInstance(App()))
+        native->ShareReferalCode(Game().GetPlayerPersonalDetails().referralCode);
 }
 
 void MorvaneSettings::OnCLickOnBack() {

@@ -9,6 +9,7 @@
 #include "app/links/LiveMenuLinks.h"
 #include "app/links/LiveResumeProbeLinks.h"
 #include "app/links/LiveSocketLinks.h"
+#include "app/links/LiveTableIdLinks.h"
 #include "app/links/LiveWaitingRoomLinks.h"
 
 namespace {
@@ -33,4 +34,5 @@ void GameLinks::Install() {
     InstallOnce<LiveWaitingRoomLinks>();
     InstallOnce<LiveFriendsLinks>();
     InstallOnce<LiveResumeProbeLinks>();
+    InstallOnce<LiveTableIdLinks>();
 }

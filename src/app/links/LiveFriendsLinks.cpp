@@ -1,7 +1,7 @@
 #include "app/links/LiveFriendsLinks.h"
 
+#include "core/native/NativeFunctionalityIntegration.h"
 #include "core/net/WebServices.h"
-#include "core/share/Invitations.h"
 #include "core/state/GlobalGameManager.h"
 #include "match/board/InGameManager.h"
 #include "match/net/SocketController.h"
@@ -69,5 +69,6 @@ void LiveFriendsLinks::SendJoinRequest(const sendjoinRequest_data& request) {
 }
 
 void LiveFriendsLinks::ShareRoomCode(const std::string& roomCode) {
-    if (State()) Invitations::ShareRoomCode(State()->App(), roomCode);
+    if (auto* native = State() ? NativeFunctionalityIntegration::SharedInstance(State()->App()) : nullptr)
+        native->ShareRoomCode(roomCode);
 }

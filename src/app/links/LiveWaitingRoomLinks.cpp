@@ -1,6 +1,6 @@
 #include "app/links/LiveWaitingRoomLinks.h"
 
-#include "core/share/Invitations.h"
+#include "core/native/NativeFunctionalityIntegration.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "match/board/InGameManager.h"
@@ -46,7 +46,9 @@ void LiveWaitingRoomLinks::MatchClientGetPendingMatchesFromPlayWithFriend() {
         SocketController::instance->getPendingMatches_send_emit_from_playwithfriend();
 }
 void LiveWaitingRoomLinks::ShareRoomCode(const std::string& roomCode) {
-    if (GlobalGameManager::instance) Invitations::ShareRoomCode(GlobalGameManager::instance->App(), roomCode);
+    auto* game = GlobalGameManager::instance;
+    if (auto* native = game ? NativeFunctionalityIntegration::SharedInstance(game->App()) : nullptr)
+        native->ShareRoomCode(roomCode);
 }
 void LiveWaitingRoomLinks::DownLoadIMage(const std::shared_ptr<PlayerDetails>& player,
                                          engine::Ref<engine::Image> image) {

@@ -33,6 +33,8 @@ public:
     bool IsGranted(const std::string& name) const;
     void Request(const std::string& name, Answer answered = {});
     bool DialogOpen() const { return dialog_.has_value(); }
+    // A dialog is shown or a request waits for its turn.
+    bool Busy() const { return dialog_.has_value() || !queue_.empty(); }
 
     // The platform step: opens or closes the dialog.
     void Step(Application& app);

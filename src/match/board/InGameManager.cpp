@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/native/FireBaseAnalyticsIntegration.h"
 #include "core/net/GameConstant.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
@@ -52,18 +53,21 @@ void InGameManager::Start() {
         case GameMode::OFFLINE:
             FillPlayersForThisDevice();
             Init(*matchDetails_);
-            analytics.LogEvent("PracticeMode", {{"PlayPracticeMode", ""}});
+            analytics.LogEvent(FireBaseAnalyticsIntegration::PracticeMode,
+                               {{FireBaseAnalyticsIntegration::Comp_play_start, ""}});
             break;
         case GameMode::LOCAL_PLAYER:
             FillPlayersForThisDevice();
             Init(*matchDetails_);
             break;
         case GameMode::ONLINE:
-            analytics.LogEvent("Online_Multiplayer", {{"OnlineMultiplayer_Start", ""}});
+            analytics.LogEvent(FireBaseAnalyticsIntegration::Online_Multiplayer,
+                               {{FireBaseAnalyticsIntegration::Online_Multiplayer_Start, ""}});
             break;
         case GameMode::PlAY_WITH_FRIENDS:
         case GameMode::TOURNAMENT:
-            analytics.LogEvent("Play_With_Friends", {{"PlayWithFriends_Start", ""}});
+            analytics.LogEvent(FireBaseAnalyticsIntegration::Play_With_Friends,
+                               {{FireBaseAnalyticsIntegration::With_Friends_Start, ""}});
             break;
     }
 }

@@ -1,11 +1,15 @@
 #include "match/results/ResultAnalytics.h"
 
+#include "core/native/FireBaseAnalyticsIntegration.h"
 #include "engine/app/Application.h"
 
 namespace {
-const ResultAnalytics::Event kPractice{"PracticeMode", "PracticeModeEnd", false};
-const ResultAnalytics::Event kOnline{"Online_Multiplayer", "OnlineMultiplayer_End", true};
-const ResultAnalytics::Event kFriends{"Play_With_Friends", "PlayWithFriends_End", true};
+const ResultAnalytics::Event kPractice{FireBaseAnalyticsIntegration::PracticeMode,
+                                       FireBaseAnalyticsIntegration::Comp_play_End, false};
+const ResultAnalytics::Event kOnline{FireBaseAnalyticsIntegration::Online_Multiplayer,
+                                     FireBaseAnalyticsIntegration::Online_Multiplayer_End, true};
+const ResultAnalytics::Event kFriends{FireBaseAnalyticsIntegration::Play_With_Friends,
+                                      FireBaseAnalyticsIntegration::With_Friends_End, true};
 }  // namespace
 
 std::optional<ResultAnalytics::Event> ResultAnalytics::For(Screen screen, GameMode mode) {

@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "core/native/FireBaseAnalyticsIntegration.h"
+#include "core/native/NativeFunctionalityIntegration.h"
 #include "core/net/GameConstant.h"
 #include "core/net/replies/LoginReply.h"
-#include "core/share/Invitations.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GlobalGameManager.h"
 #include "engine/anim/TweenManager.h"
@@ -45,7 +46,7 @@ void MenuHandller::Start() {
     UpdateText();
     if (Game().GetSceneName() == GameScenes::MainMenu) UpdateProfilePic();
     StartCoroutine(getsocial_linq());
-    App().Outside().analytics.LogEvent("Main_Menu");
+    App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Main_Menu);
 }
 
 void MenuHandller::UpdateText() {
@@ -113,7 +114,7 @@ bool MenuHandller::OnLaunchEvent(const std::string& eventName) {
         if (!game.CheckUserVerification()) return true;
         match.isQuickMode = true;
         Menu().ShowScreen(MainMenuScreens::ColorSelection);
-        analytics.LogEvent("Online_Multiplayer");
+        analytics.LogEvent(FireBaseAnalyticsIntegration::Online_Multiplayer);
     } else if (eventName == "play_with_friends2" || eventName == "play_with_friends4") {
         game.ludoGameName = "play_with_friends";
         game.noplayer = eventName == "play_with_friends4";
@@ -135,7 +136,7 @@ bool MenuHandller::OnLaunchEvent(const std::string& eventName) {
         match.isQuickMode = false;
         match.gameMode = GameMode::OFFLINE;
         Menu().ShowScreen(MainMenuScreens::OfflineColorSelection);
-        analytics.LogEvent("PracticeMode");
+        analytics.LogEvent(FireBaseAnalyticsIntegration::PracticeMode);
     } else if (eventName == "localplayer") {
         game.gameType = "localplayer";
         game.istimer_game = false;
@@ -166,7 +167,7 @@ engine::Task MenuHandller::online_click_btn(std::string eventName) {
     if (!game.CheckUserVerification()) co_return;
     game.GetMatchDetails().isQuickMode = false;
     Menu().ShowScreen(MainMenuScreens::ColorSelection);
-    App().Outside().analytics.LogEvent("Online_Multiplayer");
+    App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Online_Multiplayer);
 }
 
 engine::Task MenuHandller::playwithcomputer_click_btn() {
@@ -176,7 +177,7 @@ engine::Task MenuHandller::playwithcomputer_click_btn() {
     if (!game.CheckUserVerification()) co_return;
     game.GetMatchDetails().isQuickMode = false;
     Menu().ShowScreen(MainMenuScreens::ColorSelection);
-    App().Outside().analytics.LogEvent("Play_With_Friends");
+    App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Play_With_Friends);
 }
 
 bool MenuHandller::OnScreenEvent(const std::string& eventName) {
@@ -203,14 +204,16 @@ bool MenuHandller::OnScreenEvent(const std::string& eventName) {
         if (eventName != name) continue;
         if (game.CheckUserVerification()) {
             menu.ShowScreen(screen);
-            if (eventName == "profile") App().Outside().analytics.LogEvent("PlayerProfile");
+            if (eventName == "profile")
+                App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Profile);
         }
         return true;
     }
     for (const auto& [name, screen] : kOpen) {
         if (eventName != name) continue;
         menu.ShowScreen(screen);
-        if (eventName == "settings") App().Outside().analytics.LogEvent("Settings");
+        if (eventName == "settings")
+            App().Outside().analytics.LogEvent(FireBaseAnalyticsIntegration::Settings);
         return true;
     }
     if (eventName == "payout_withdraw" || eventName == "payout_add") {
@@ -224,7 +227,8 @@ bool MenuHandller::OnScreenEvent(const std::string& eventName) {
     } else if (eventName == "logout") {
         LogOutAndWipe();
     } else if (eventName == "share") {
-        Invitations::ShareReferalCode(App(), Game().GetPlayerPersonalDetails().referralCode);
+        if (auto* native = NativeFunctionalityIntegration::SharedInstance(App()))
+            native->ShareReferalCode(Game().GetPlayerPersonalDetails().referralCode);
     } else if (eventName == "tube") {
         OpenPage(App().Config().GetString("videoSiteUrl"));
     } else if (eventName == "SideMenu") {

@@ -218,7 +218,7 @@ TEST_F(HomeTest, ShareOpensOneSheetWithTheReferralCode) {
     Wait(0.6);  // the sheet stays until the app has the focus again
     capture->Clear();
     Press("share");
-    EXPECT_TRUE(capture->Contains("ignored"));
+    EXPECT_FALSE(capture->Contains("share ["));
 }
 
 TEST_F(HomeTest, SocialButtonsOpenTheLinksOnceTheServerSentThem) {
