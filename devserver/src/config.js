@@ -31,6 +31,7 @@ const DEFAULTS = Object.freeze({
   minPaytmWithdraw: 50,
   signupBonus: 10,
   referralBonus: 25,
+  referralPlayGameBonus: 2, // rupees a referrer earns for each settled online match a referred player plays
   scryptCost: 16384,
   quiet: false, // no request log lines (benchmarks)
 });

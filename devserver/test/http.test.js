@@ -102,8 +102,10 @@ test('REST hosts', async (t) => {
     assert.equal((await spin('2.5')).success, 1);
     assert.equal((await spin('2.5')).success, 0, 'once per interval');
 
-    const transfer = (recieverId, amount) =>
-      api('/transferAmountBitweenUsers', new URLSearchParams({ senderId: referrer.userId, recieverId, amount }), { token: '' });
+    const transfer = (recieverId, amount, opts) =>
+      api('/transferAmountBitweenUsers', new URLSearchParams({ senderId: referrer.userId, recieverId, amount }), opts);
+    assert.equal((await transfer(friend.userId, '20', { token: '' })).httpStatus, 401, 'no money moves without the token');
+    assert.equal((await transfer(friend.userId, '20', { token: 'wrong' })).httpStatus, 401);
     const stranger = await makeUser(ctx, '9876500005');
     assert.equal((await transfer(stranger.userId, '10')).success, 0, 'only to referred players');
     assert.equal((await transfer(friend.userId, '100000')).message, 'Insufficient Balance');

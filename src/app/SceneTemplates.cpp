@@ -12,6 +12,7 @@
 #include "menu/templates/MenuScreenTemplates.h"
 #include "wallet/history/TransactionHistoryTemplate.h"
 #include "wallet/kyc/templates/KycScreenTemplate.h"
+#include "wallet/referral/ReferRecordTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 
 namespace {
@@ -26,6 +27,7 @@ engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::KYC)] = KycScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::TransactionHistory)] = TransactionHistoryTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::RefferRecord)] = ReferRecordTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 

@@ -10,14 +10,16 @@
 namespace testsupport {
 
 OnlinePhone::OnlinePhone(const DevServerProcess& server, const std::string& mobile,
-                         const std::string& extraSettings, const BeforeStart& beforeStart) {
+                         const std::string& extraSettings, const BeforeStart& beforeStart,
+                         const std::string& seedFields) {
     const std::string settingsFile = dir_.Path() + "/settings.json";
     std::string settings = server.SettingsJson();
     if (!extraSettings.empty()) settings.insert(settings.size() - 1, "," + extraSettings);
     std::ofstream(settingsFile) << settings;
     const std::string seed = std::string(LUDO_SOURCE_DIR) + "/tests/scripts/menu_seed.sh '" + dir_.Path() +
                              R"(' '{"mobile":")" + mobile +
-                             R"(","mainWallet":"100","winWallet":"0"}' >/dev/null)";
+                             R"(","mainWallet":"100","winWallet":"0")" +
+                             (seedFields.empty() ? "" : "," + seedFields) + "}' >/dev/null";
     seeded_ = std::system(seed.c_str()) == 0;
     std::ifstream(dir_.Path() + "/seeded-user-id") >> userId_;
     if (seeded_ && beforeStart) beforeStart(dir_.Path(), userId_);

@@ -22,8 +22,9 @@ public:
     // run would have left.
     using BeforeStart = std::function<void(const std::string& dataDir, const std::string& userId)>;
 
+    // seedFields: more members of the seeded player's /__control/users body, e.g. R"("verified":false)".
     OnlinePhone(const DevServerProcess& server, const std::string& mobile, const std::string& extraSettings = "",
-                const BeforeStart& beforeStart = {});
+                const BeforeStart& beforeStart = {}, const std::string& seedFields = "");
 
     bool Seeded() const { return seeded_; }
     const std::string& UserId() const { return userId_; }

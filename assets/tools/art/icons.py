@@ -96,6 +96,18 @@ def arrow(name, path):
     return svg
 
 
+def home():
+    svg = _svg("home", [("body", "#ffb74d", "#f57c00")])
+    svg.add(group([
+        el("circle", cx=48, cy=48, r=38, fill="url(#body)", stroke="#a34a00", stroke_width=3),
+        el("path", d="M26,48 L48,28 L70,48", fill="none", stroke="#ffffff", stroke_width=8, stroke_linecap="round",
+           stroke_linejoin="round"),
+        el("path", d="M33,46 V68 H63 V46", fill="none", stroke="#ffffff", stroke_width=7, stroke_linejoin="round"),
+        el("rect", x=44, y=54, width=8, height=14, fill="#ffffff"),
+    ], filter="url(#shadow)"))
+    return svg
+
+
 def share():
     svg = _svg("share", [("body", "#4fc3f7", "#0277bd")])
     nodes = [(66, 24), (30, 48), (66, 72)]
@@ -148,5 +160,6 @@ ICONS = [("wallet", wallet), ("settings", settings), ("trophy", trophy), ("chat"
 def write_all(cat):
     for name, draw in ICONS:
         cat.write(f"Icons/{name}", draw(), f"icon: {name}")
+    cat.write("Icons/home", home(), "icon: home")
     cat.write("win", result_mark(True), "transaction row icon: a win (green tick)")
     cat.write("lost", result_mark(False), "transaction row icon: a loss (red cross)")

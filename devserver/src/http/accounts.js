@@ -48,12 +48,7 @@ class Accounts {
     this.store_.addLedger(user.userId, 'credit', {
       fromUserId: 0, toUserId: Number(user.userId), referalAmount: bonus, referalAmountBy: 'Signup', amount: bonus, netamt: bonus,
     });
-    const referrer = this.store_.user(user.referredBy);
-    if (referrer) {
-      referrer.referredAmt += Math.round(referralBonus * 100);
-      referrer.referralEarnings ??= {};
-      referrer.referralEarnings[user.userId] = (referrer.referralEarnings[user.userId] ?? 0) + Math.round(referralBonus * 100);
-    }
+    this.store_.bookReferralEarning(user, 'referralEarnings', Math.round(referralBonus * 100));
   }
 
   async signUp({ fields }) {

@@ -73,9 +73,9 @@ class Wallet {
     if (!user) return { success: '0', message: 'Invalid User', result: [] };
     const signup = this.store_.ledgerOf(user.userId).find((e) => e.referalAmountBy === 'Signup');
     const referred = Object.values(this.store_.state.users).filter((u) => u.referredBy === user.userId);
-    const earnings = user.referralEarnings ?? {};
+    const rupees = (earnings, u) => Math.round((earnings?.[u.userId] ?? 0) / 100);
     const rows = referred.map((u) => ({
-      referralUser: u.name, referalAmountRegister: Math.round((earnings[u.userId] ?? 0) / 100), referalAmountPlayGame: 0,
+      referralUser: u.name, referalAmountRegister: rupees(user.referralEarnings, u), referalAmountPlayGame: rupees(user.referralPlayEarnings, u),
       matches: u.totalWin + u.totalLoss,
     }));
     if (rows.length === 0) rows.push({ referralUser: '', referalAmountRegister: 0, referalAmountPlayGame: 0, matches: 0 });
@@ -123,7 +123,7 @@ class Wallet {
     api.post('/withdraw', (c) => this.withdraw(c));
     api.post('/myReferrRecord', (c) => this.referRecord(c), t);
     api.post('/getMyReferalcodeUsers', (c) => this.referredUsers(c));
-    api.post('/transferAmountBitweenUsers', (c) => this.transfer(c));
+    api.post('/transferAmountBitweenUsers', (c) => this.transfer(c), t);
     api.post('/myWithdrawalHistory', (c) => this.withdrawalHistory(c), t);
   }
 }

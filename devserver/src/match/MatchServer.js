@@ -255,6 +255,7 @@ class MatchServer {
         user.totalWin++;
         this.store_.credit(user, winning, 'winWallet');
       } else user.totalLoss++;
+      this.store_.bookReferralEarning(user, 'referralPlayEarnings', Math.round(this.config_.referralPlayGameBonus * 100));
       this.store_.addLedger(user.userId, 'game', {
         tableId: match.id, betvalue: entry, isWin: won ? 'Win' : 'Loss', coins: won ? winning - entry : 0,
         subusers: subusers.filter((s) => s.userId !== user.userId),

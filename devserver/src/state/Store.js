@@ -100,6 +100,18 @@ class Store {
     this.changed();
   }
 
+  // Books a bonus a referred player earned its referrer: collected into the referrer's main wallet by
+  // its next "/updateReferToBalance", listed per player by "/myReferrRecord". `earnings` names the
+  // referrer's per-player map: "referralEarnings" (registration) or "referralPlayEarnings" (matches).
+  bookReferralEarning(user, earnings, paise) {
+    const referrer = this.user(user.referredBy);
+    if (!referrer || paise <= 0) return;
+    referrer.referredAmt += paise;
+    referrer[earnings] ??= {};
+    referrer[earnings][user.userId] = (referrer[earnings][user.userId] ?? 0) + paise;
+    this.changed();
+  }
+
   // kind: "game" | "credit" | "payment" | "withdrawal"; fields are the history keys of that kind.
   addLedger(userId, kind, fields) {
     const entry = { id: this.state.nextEntryId++, kind, userId: String(userId), created: Date.now(), ...fields };

@@ -1,11 +1,9 @@
 #include "menu/templates/MenuListRows.h"
 
+#include "core/ui/ScrollList.h"
 #include "core/ui/ScrollViewSpawner.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -62,15 +60,4 @@ void MenuListRows::BuildList(engine::Node& parent, ScrollViewSpawner& list) {
     list.rowTemplate = RowTemplate();
 }
 
-engine::Node& MenuListRows::BuildScroll(engine::Node& parent) {
-    auto viewport = UiBuilder::Child(parent, "Viewport").Stretch(10, 10, 10, 10);
-    viewport.GetNode().AddComponent<engine::Mask>();
-    auto content =
-        UiBuilder::Child(viewport, "Container").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0});
-    auto& layout = content.GetNode().AddComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 6;
-    layout.padding = {8, 8, 8, 8};
-    layout.fitContent = true;
-    viewport.GetNode().AddComponent<engine::ScrollRect>().content = &content.GetNode();
-    return content.GetNode();
-}
+engine::Node& MenuListRows::BuildScroll(engine::Node& parent) { return ScrollList::Build(parent); }
