@@ -23,7 +23,7 @@ test('the request recorder', async (t) => {
     const form = new FormData();
     form.append('userid', user.userId);
     form.append('file', new Blob([PNG], { type: 'image/png' }), 'file.png');
-    assert.equal((await ctx.api('/updateimage', form, { token: '' })).msg, 'file saved successfully');
+    assert.equal((await ctx.api('/updateimage', form)).msg, 'file saved successfully');
     await ctx.api('/login', { email: user.mobile, password: 'secret', deviceId: 'd1', LoginType: 'phone' });
     const withdraw = new URLSearchParams({
       user_id: user.userId, type: 'bank', bank_account_no: '123456789012', bank_ifsc_code: 'SBIN0001234', bank_account_name: 'Ravi', upi_id: '', amount: '200',
@@ -37,7 +37,7 @@ test('the request recorder', async (t) => {
     assert.match(image.contentType, /^multipart\/form-data; boundary=/);
     assert.deepEqual(image.fields, { userid: user.userId });
     assert.deepEqual(image.files, [{ name: 'file', filename: 'file.png', type: 'image/png', size: PNG.length }]);
-    assert.deepEqual([image.tokenPresent, image.tokenMatched], [false, false]);
+    assert.deepEqual([image.tokenPresent, image.tokenMatched], [true, true]);
 
     assert.deepEqual(login.fields, { email: user.mobile, password: '******', deviceId: 'd1', LoginType: 'phone' });
     assert.deepEqual([login.method, login.contentType, login.tokenPresent, login.tokenMatched], ['POST', 'application/json', true, true]);

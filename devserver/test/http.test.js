@@ -240,6 +240,24 @@ test('the spin interval, the win and loss totals, and the direct routes with the
     for (const totalWin of [-1, 1.5, 'many']) assert.equal((await api('/__control/user', { userId: user.userId, totalWin })).httpStatus, 400);
   });
 
+  await t.test('the rename and the picture upload check the token, and a name has at most 64 characters', async () => {
+    const user = await makeUser(ctx, '9876500014');
+    const picture = () => {
+      const body = new FormData();
+      body.append('userid', user.userId);
+      body.append('file', new Blob([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0])], { type: 'image/png' }), 'file.png');
+      return body;
+    };
+    for (const token of ['', 'wrong']) {
+      assert.equal((await api('/updateName', form({ user_id: user.userId, name: 'Asha' }), { token })).httpStatus, 401);
+      assert.equal((await api('/updateimage', picture(), { token })).httpStatus, 401);
+    }
+    const long = await api('/updateName', form({ user_id: user.userId, name: 'a'.repeat(65) }));
+    assert.deepEqual([long.success, long.message], [0, 'Name must not be longer than 64 characters']);
+    assert.equal((await api('/updateName', form({ user_id: user.userId, name: 'b'.repeat(64) }))).success, 1);
+    assert.equal((await api(`/__control/users/${user.userId}`, undefined, { method: 'GET' })).user.name, 'b'.repeat(64));
+  });
+
   await t.test('the routes the client posts directly also take the access token', async () => {
     const sender = await makeUser(ctx, '9876500012', { mainWallet: '100', winWallet: '300' });
     const receiver = await makeUser(ctx, '9876500013', { referalCode: sender.referalCode });

@@ -26,11 +26,24 @@ std::vector<engine::SpriteRef> TokenSet(int n) {
     return {set + "BLUE", set + "YELLOW", set + "GREEN", set + "RED"};
 }
 
+// True when the setting names the second of its two screens; an unknown name is reported and gives the
+// first.
+bool ChoosesSecond(engine::Application& app, const std::string& key, const std::string& first,
+                   const std::string& second) {
+    const std::string chosen = app.Config().GetString(key);
+    if (chosen == second) return true;
+    if (chosen != first) app.Log().Error("settings: unknown " + key + " \"" + chosen + "\"; using " + first);
+    return false;
+}
+
 SceneTemplates::SetUpScreen ChosenSetUpScreen(engine::Application& app) {
-    const std::string chosen = app.Config().GetString("setUpScreen");
-    if (chosen == "carousel") return SceneTemplates::SetUpScreen::Carousel;
-    if (chosen != "list") app.Log().Error("settings: unknown setUpScreen \"" + chosen + "\"; using list");
-    return SceneTemplates::SetUpScreen::List;
+    return ChoosesSecond(app, "setUpScreen", "list", "carousel") ? SceneTemplates::SetUpScreen::Carousel
+                                                                 : SceneTemplates::SetUpScreen::List;
+}
+
+SceneTemplates::ProfileScreen ChosenProfileScreen(engine::Application& app) {
+    return ChoosesSecond(app, "profileScreen", "list", "form") ? SceneTemplates::ProfileScreen::Form
+                                                               : SceneTemplates::ProfileScreen::List;
 }
 
 }  // namespace
@@ -53,6 +66,7 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("roomCodeShareLink", "http://127.0.0.1:3001/install");
     s.Declare("videoSiteUrl", "http://127.0.0.1:3001/videos");
     s.Declare("setUpScreen", "list");  // the match set-up screens: "list" or "carousel"
+    s.Declare("profileScreen", "list");  // the Profile screen: "list" or the editable "form"
 }
 
 void SetUpGame(engine::Application& app) {
@@ -73,7 +87,8 @@ void SetUpGame(engine::Application& app) {
     scene.Instantiate(SoundManagerTemplate::Make(app.Assets()), nullptr, true);
     scene.CreateRoot("BackButtonHandller", true).AddComponent<BackButtonHandller>();
     auto& game = scene.CreateRoot("GlobalGameManager", true)
-                     .AddComponent<GlobalGameManager>(SceneTemplates::Make(ChosenSetUpScreen(app)));
+                     .AddComponent<GlobalGameManager>(
+                         SceneTemplates::Make(ChosenSetUpScreen(app), ChosenProfileScreen(app)));
     game.tokenType1 = TokenSet(0);
     game.tokenType2 = TokenSet(1);
     game.tokenType3 = TokenSet(2);

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "account/profile/templates/PlayerProfileMenuTemplate.h"
+#include "account/profile/templates/ProfileFormTemplate.h"
+#include "account/profile/templates/ProfileListTemplate.h"
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
 #include "match/board/InGameTemplate.h"
@@ -17,8 +20,13 @@
 
 namespace {
 
-engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
+engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen,
+                          SceneTemplates::ProfileScreen profileScreen) {
     auto screens = MenuScreenTemplates::All();
+    screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::Profile)] = profileScreen == SceneTemplates::ProfileScreen::Form
+                                                              ? ProfileFormTemplate::Make()
+                                                              : ProfileListTemplate::Make();
     if (setUpScreen == SceneTemplates::SetUpScreen::Carousel)
         for (auto id : {MainMenuScreens::ColorSelection, MainMenuScreens::OfflineColorSelection})
             screens[static_cast<int>(id)] = CarouselSelectionScreenTemplate::Make(id);
@@ -33,8 +41,9 @@ engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen) {
 
 }  // namespace
 
-GlobalGameManager::Templates SceneTemplates::Make(SetUpScreen setUpScreen) {
-    return {.sceneTemplates = {MainMenu(setUpScreen), InGameTemplate::Make(0), SnakeLadderTemplate::Make()},
+GlobalGameManager::Templates SceneTemplates::Make(SetUpScreen setUpScreen, ProfileScreen profileScreen) {
+    return {.sceneTemplates = {MainMenu(setUpScreen, profileScreen), InGameTemplate::Make(0),
+                               SnakeLadderTemplate::Make()},
             .inGameTemplates = {InGameTemplate::Make(0), InGameTemplate::Make(1), InGameTemplate::Make(2),
                                 InGameTemplate::Make(3)}};
 }

@@ -51,9 +51,7 @@ public:
     // SocketController.OnResumeGame, unless the result or private-room screen shows.
     virtual void MatchClientResumeGame() {}
 
-    // Back handlers of single screens; false when the handler is not alive. Those of the friends mode
-    // and the profile (PlayWithFriendsModeManager, PlayerProfileMenuHandller) have no live body until
-    // their screens exist.
+    // Back handlers of single screens; false when the handler is not alive.
     virtual bool PlayWithFriendsModeManagerOnClickOnBackKey() { return false; }
     virtual bool RegistrationManagerOnClickOnBackButtonForRegistrationScreens() { return false; }
     virtual bool PlayerProfileMenuHandllerOnClickOnBackKey() { return false; }

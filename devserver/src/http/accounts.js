@@ -11,6 +11,7 @@ const { maskMobile } = require('../log');
 
 const MOBILE = /^\d{10}$/;
 const MIN_PASSWORD = 3;
+const MAX_NAME = 64;
 const MAX_PICTURE_BYTES = 2 * 1024 * 1024;
 const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 const OTP_SENT = 'OTP is sent on your mobile number, Please verify OTP';
@@ -186,9 +187,10 @@ class Accounts {
 
   updateName({ fields }) {
     const user = this.store_.user(fields.text('user_id', { required: true }));
-    const name = fields.text('name', { max: 64 }).trim();
+    const name = fields.text('name', { max: 4096 }).trim();
     if (!user) return accountReply(false, 'Invalid User');
     if (!name) return accountReply(false, 'Please Enter A Valid Name');
+    if (name.length > MAX_NAME) return accountReply(false, `Name must not be longer than ${MAX_NAME} characters`);
     user.name = name;
     this.store_.changed();
     return accountReply(true, 'Name updated successfully');
@@ -264,8 +266,8 @@ class Accounts {
     api.post('/updateProfile', (c) => this.updateProfile(c), t);
     api.post('/changePassword', (c) => this.changePassword(c), t);
     api.post('/changePasswordv1', (c) => this.changePasswordv1(c));
-    api.post('/updateName', (c) => this.updateName(c));
-    api.post('/updateimage', (c) => this.updateImage(c));
+    api.post('/updateName', (c) => this.updateName(c), t);
+    api.post('/updateimage', (c) => this.updateImage(c), t);
     api.get('/images/:name', (c) => this.image(c));
     api.post('/getplayerProgress', (c) => this.getPlayerProgress(c), t);
     api.post('/updateplayerProgress', (c) => this.updatePlayerProgress(c), t);

@@ -1,6 +1,7 @@
 #include "app/links/LiveManagerLinks.h"
 
 #include "account/RegistrationManager.h"
+#include "account/profile/PlayerProfileMenuHandller.h"
 #include "core/state/GlobalGameManager.h"
 #include "match/board/InGameManager.h"
 #include "match/friends/PlayWithFriendsModeManager.h"
@@ -88,6 +89,11 @@ bool LiveManagerLinks::PlayWithFriendsModeManagerOnClickOnBackKey() {
 bool LiveManagerLinks::RegistrationManagerOnClickOnBackButtonForRegistrationScreens() {
     if (!RegistrationManager::instance) return false;
     RegistrationManager::instance->OnClickOnBackButtonForRegistrationScreens();
+    return true;
+}
+bool LiveManagerLinks::PlayerProfileMenuHandllerOnClickOnBackKey() {
+    if (!PlayerProfileMenuHandller::instance) return false;
+    PlayerProfileMenuHandller::instance->OnClickOnBackKey();
     return true;
 }
 bool LiveManagerLinks::TournamentManagerOnClickOnBackButton() {

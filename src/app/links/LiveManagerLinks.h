@@ -29,6 +29,7 @@ public:
     void MatchClientResumeGame() override;
     bool PlayWithFriendsModeManagerOnClickOnBackKey() override;
     bool RegistrationManagerOnClickOnBackButtonForRegistrationScreens() override;
+    bool PlayerProfileMenuHandllerOnClickOnBackKey() override;
     bool TournamentManagerOnClickOnBackButton() override;
     bool PayoutWalletScreenActive() override;
     void WalletManagerOnClickOnBack() override;

@@ -18,6 +18,7 @@ struct APIRequests {
     RequestType requestCode = RequestType::Registration;
     engine::CoroutineId requestMethod = 0;  // the running request task
     std::optional<engine::HttpFields> form;
+    std::optional<engine::HttpFilePart> file;  // with form: sent as multipart/form-data
     int32_t retryCount = 0;
     ServerResponseCallback callbackMethod;
 };

@@ -45,6 +45,16 @@ void WebServices::SendRequest(RequestType requestCode, const std::string& reques
 }
 
 void WebServices::PostForm(const std::string& path, engine::HttpFields form, DirectReplyCallback callback) {
+    PostDirect(path, std::move(form), std::nullopt, std::move(callback));
+}
+
+void WebServices::PostMultipart(const std::string& path, engine::HttpFields form, engine::HttpFilePart file,
+                                DirectReplyCallback callback) {
+    PostDirect(path, std::move(form), std::move(file), std::move(callback));
+}
+
+void WebServices::PostDirect(const std::string& path, engine::HttpFields form,
+                             std::optional<engine::HttpFilePart> file, DirectReplyCallback callback) {
     APIRequests request;
     request.url = GameConstant::BASE_URL + path;
     request.label = path;
@@ -52,8 +62,13 @@ void WebServices::PostForm(const std::string& path, engine::HttpFields form, Dir
                                                               const std::string& error) {
         if (callback) callback(reply, error);
     };
-    App().Log().Info("Posting form to " + path + "  data = " + LogRedactor::Redact(form));
+    std::string shown = LogRedactor::Redact(form);
+    if (file)
+        shown += "  file = " + file->field + " (" + std::to_string(file->data ? file->data->size() : 0) +
+                 " bytes)";
+    App().Log().Info("Posting form to " + path + "  data = " + shown);
     request.form = std::move(form);
+    request.file = std::move(file);
     StartCoroutine(RunRequest(std::move(request)));
 }
 
@@ -64,9 +79,11 @@ engine::Task WebServices::RunRequest(APIRequests request) {
             request.callbackMethod(request.requestCode, "", true, kOfflineMessage);
         co_return;
     }
-    auto http = request.form ? engine::HttpRequest::PostForm(request.url, *request.form)
-                             : engine::HttpRequest::PostRaw(request.url, request.pdata.value_or(""),
-                                                            "application/json");
+    auto http = request.file ? engine::HttpRequest::PostMultipart(
+                                   request.url, request.form.value_or(engine::HttpFields{}), *request.file)
+                : request.form ? engine::HttpRequest::PostForm(request.url, *request.form)
+                               : engine::HttpRequest::PostRaw(request.url, request.pdata.value_or(""),
+                                                              "application/json");
     http.Header("Access-Control-Allow-Origin", "*")
         .Header("x-access-token", App().Config().GetString("accessToken"));
     const engine::HttpResponse reply = co_await App().Http().Fetch(std::move(http));

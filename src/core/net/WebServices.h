@@ -35,6 +35,9 @@ public:
     // offline wait, the client's time-out. The callback always runs exactly once, so an in-flight
     // guard taken before the call can be given back from it.
     void PostForm(const std::string& path, engine::HttpFields form, DirectReplyCallback callback);
+    // The same as PostForm, as multipart/form-data: the fields, then the file part.
+    void PostMultipart(const std::string& path, engine::HttpFields form, engine::HttpFilePart file,
+                       DirectReplyCallback callback);
     bool IsInternetAvailable() const;
     // Fetches a picture; the callback gets an empty picture when offline or on failure. A private
     // address (a document photo) stays out of the log.
@@ -50,6 +53,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void PostDirect(const std::string& path, engine::HttpFields form,
+                    std::optional<engine::HttpFilePart> file, DirectReplyCallback callback);
     engine::Task RunRequest(APIRequests request);
     engine::Task FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback,
                             bool isPrivateAddress);

@@ -256,10 +256,15 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
             curl_mime_data(part, value.data(), value.size());
         }
         if (!r.file) return {};
-        std::ifstream in(r.file->path, std::ios::binary);
-        if (!in) return "cannot read " + r.file->path;
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return "cannot read " + r.file->path;
+        std::string bytes;
+        if (r.file->data) {
+            bytes = *r.file->data;
+        } else {
+            std::ifstream in(r.file->path, std::ios::binary);
+            if (!in) return "cannot read " + r.file->path;
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (in.bad()) return "cannot read " + r.file->path;
+        }
         const std::string fileName = r.file->fileName.empty()
                                          ? std::filesystem::path(r.file->path).filename().string()
                                          : r.file->fileName;

@@ -10,12 +10,13 @@ namespace engine {
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 using HttpFields = std::vector<std::pair<std::string, std::string>>;  // name, value; sent in this order
 
-// The file of a multipart POST, read from disk when the request is sent.
+// The file of a multipart POST: bytes held in memory, or a file read from disk when the request is sent.
 struct HttpFilePart {
-    std::string field;        // form field name
-    std::string path;         // file to send
-    std::string fileName;     // name the server sees; the path's last part when empty
-    std::string contentType;  // e.g. "image/png"
+    std::string field;                               // form field name
+    std::string path = {};                           // file to send, when there are no bytes
+    std::string fileName = {};                       // name the server sees; the path's last part when empty
+    std::string contentType = {};                    // e.g. "image/png"
+    std::optional<std::string> data = std::nullopt;  // the file's bytes; the path is then not read
 };
 
 // What to send. Build one with the factories, then add headers. A GET follows redirects; a POST does not.

@@ -190,6 +190,34 @@ TEST_F(WebServicesTest, DirectFormPostsCarryTheTokenAndAlwaysCallBackOnce) {
     EXPECT_EQ(server.RequestCount(), sentBefore);
 }
 
+TEST_F(WebServicesTest, MultipartPostsSendTheFileBytesFromMemoryLikeAForm) {
+    std::vector<std::pair<std::string, std::string>> direct;
+    const auto record = [&](const std::string& reply, const std::string& error) {
+        direct.emplace_back(reply, error);
+    };
+    const std::string bytes("\x89PNG\r\n\x1a\n\0\xff", 10);
+    engine::HttpFilePart file{
+        .field = "file", .fileName = "file.png", .contentType = "image/png", .data = bytes};
+    web->PostMultipart("/updateimage", {{"userid", "42"}}, file, record);
+    ASSERT_TRUE(RunUntil([&] { return direct.size() == 1; }));
+    EXPECT_EQ(direct[0].first, R"({"status":true})");
+    const HttpRequestSeen seen = server.Requests().back();
+    EXPECT_EQ(seen.target, "/updateimage");
+    EXPECT_TRUE(seen.Header("content-type").starts_with("multipart/form-data; boundary="));
+    EXPECT_EQ(seen.Header("x-access-token"), "tok-SECRET-123");
+    EXPECT_NE(seen.body.find("name=\"userid\"\r\n\r\n42\r\n"), std::string::npos);
+    EXPECT_NE(
+        seen.body.find("name=\"file\"; filename=\"file.png\"\r\nContent-Type: image/png\r\n\r\n" + bytes),
+        std::string::npos);
+
+    const size_t sentBefore = server.RequestCount();
+    app->Network().Force(false);
+    web->PostMultipart("/updateimage", {{"userid", "42"}}, file, record);
+    ASSERT_TRUE(RunUntil([&] { return direct.size() == 2; }));
+    EXPECT_EQ(direct[1].second, WebServices::kOfflineMessage);
+    EXPECT_EQ(server.RequestCount(), sentBefore);
+}
+
 TEST_F(WebServicesTest, LogsNeverCarrySecrets) {
     LoginData login;
     login.email = "9876543210";

@@ -1,0 +1,2 @@
+#!/usr/bin/env bash
+exec "$(dirname "$0")/menu_seed.sh" "$1" '{"mobile":"9876500372","name":"Asha","mainWallet":"150"}'
