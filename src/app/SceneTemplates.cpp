@@ -14,6 +14,7 @@
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
 #include "wallet/history/TransactionHistoryTemplate.h"
+#include "wallet/kyc/templates/KycScreenTemplate.h"
 #include "wallet/referral/ReferRecordTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 #include "wallet/redeem/RedeemScreenTemplate.h"
@@ -34,6 +35,7 @@ engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen,
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::KYC)] = KycScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::TransactionHistory)] = TransactionHistoryTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::RefferRecord)] = ReferRecordTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());

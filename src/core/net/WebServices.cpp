@@ -96,12 +96,12 @@ engine::Task WebServices::RunRequest(APIRequests request) {
 }
 
 void WebServices::DownloadImage(const std::string& imageUrl, const std::string& imageName,
-                                ImageCallback callBackMathod) {
+                                ImageCallback callBackMathod, bool isPrivateAddress) {
     if (!IsInternetAvailable()) {
         if (callBackMathod) callBackMathod({}, imageName);
         return;
     }
-    StartCoroutine(FetchImage(imageUrl, imageName, std::move(callBackMathod)));
+    StartCoroutine(FetchImage(imageUrl, imageName, std::move(callBackMathod), isPrivateAddress));
 }
 
 void WebServices::DownloadImage_banner(const std::string& imageUrl, const std::string& imageName,
@@ -109,9 +109,12 @@ void WebServices::DownloadImage_banner(const std::string& imageUrl, const std::s
     DownloadImage(imageUrl, imageName, std::move(callBackMathod));
 }
 
-engine::Task WebServices::FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback) {
-    App().Log().Info("download profile image " + imageUrl);
-    const engine::HttpResponse reply = co_await App().Http().Fetch(engine::HttpRequest::Image(imageUrl));
+engine::Task WebServices::FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback,
+                                     bool isPrivateAddress) {
+    App().Log().Info("download image " + imageName + " " + (isPrivateAddress ? LogRedactor::kMask : imageUrl));
+    auto request = engine::HttpRequest::Image(imageUrl);
+    request.privateAddress = isPrivateAddress;
+    const engine::HttpResponse reply = co_await App().Http().Fetch(std::move(request));
     const bool ok = reply.Ok() && reply.image && !reply.image->Empty();
     if (!ok)
         App().Log().Error("image download failed: " +

@@ -39,9 +39,10 @@ public:
     void PostMultipart(const std::string& path, engine::HttpFields form, engine::HttpFilePart file,
                        DirectReplyCallback callback);
     bool IsInternetAvailable() const;
-    // Fetches a picture; the callback gets an empty picture when offline or on failure.
+    // Fetches a picture; the callback gets an empty picture when offline or on failure. A private
+    // address (a document photo) stays out of the log.
     void DownloadImage(const std::string& imageUrl, const std::string& imageName,
-                       ImageCallback callBackMathod);
+                       ImageCallback callBackMathod, bool isPrivateAddress = false);
     void DownloadImage_banner(const std::string& imageUrl, const std::string& imageName,
                               ImageCallback callBackMathod);
 
@@ -55,5 +56,6 @@ private:
     void PostDirect(const std::string& path, engine::HttpFields form,
                     std::optional<engine::HttpFilePart> file, DirectReplyCallback callback);
     engine::Task RunRequest(APIRequests request);
-    engine::Task FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback);
+    engine::Task FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback,
+                            bool isPrivateAddress);
 };

@@ -150,7 +150,7 @@ struct HttpClient::Impl : std::enable_shared_from_this<Impl> {
         transfer->request = std::move(request);
         Url url(transfer->request.url);
         transfer->origin = url.Origin();
-        transfer->logUrl = url.ForLog();
+        transfer->logUrl = transfer->request.privateAddress ? url.Origin() + "/***" : url.ForLog();
         Start(std::move(transfer));
         return id;
     }

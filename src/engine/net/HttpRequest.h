@@ -31,6 +31,7 @@ struct HttpRequest {
     HttpFields fields;                 // PostForm, PostMultipart
     std::optional<HttpFilePart> file;  // PostMultipart
     bool decodeImage = false;          // Get: decode a PNG or JPEG reply into a texture
+    bool privateAddress = false;       // the log shows the address's origin only (a secret path)
 
     static HttpRequest Get(std::string url) { return Make(Kind::Get, std::move(url)); }
     static HttpRequest Image(std::string url) {

@@ -25,7 +25,9 @@ public:
     static constexpr engine::Color kSoftWhite =
         engine::Color::FromHex(0xffffff, 0.85f);  // notes on the backdrop
 
-    static void TopBar(engine::Node& parent, const std::string& title, Handler onBack);
+    // The back key sends backEvent.
+    static void TopBar(engine::Node& parent, const std::string& title, Handler onBack,
+                       const std::string& backEvent = "back");
     static engine::UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size,
                                   engine::Vec2 at);
     // A raised button with its caption in the child "Text", sending eventName to the handler.
