@@ -97,7 +97,7 @@ void BuildMobileChangeOrVerify(engine::Node& root, KYCScreenScript& kyc, const H
 }
 
 void BuildEnterMobile(engine::Node& root, KYCScreenScript& kyc, const Handler& tap) {
-    engine::Node& page = NewPage(root, kyc, KYCScreens::EnterMobile, "New Mobile Number", "kyc_details", tap);
+    engine::Node& page = NewPage(root, kyc, KYCScreens::EnterMobile, "New Number", "kyc_details", tap);
     Parts::Label(page, "Desc", "Enter your new 10 digit mobile number.", 30, Color::White(), {600, 50}, {0, 320});
     Parts::Input(page, "Mobile", "Mobile number", ContentType::IntegerNumber, 10, {540, 90}, {0, 210});
     Parts::Raised(page, "Submit", "Submit", "Buttons/green", {360, 100}, {0, 60}, "kyc_submit_mobile", tap);
@@ -120,9 +120,9 @@ void DocumentValue(engine::Node& page, const std::string& name, const std::strin
 
 // A document side: "NAME/Label" above a clipped "NAME/Mask" holding "Photo" and the indicator "Loading".
 void PhotoSlot(engine::Node& page, const std::string& name, Vec2 size, Vec2 at) {
-    auto slot = UiBuilder::Child(page, name).Size({size.x, size.y + 50}).At(at);
-    Parts::Label(slot, "Label", "", 22, kSoftWhite, {size.x, 40}, {0, size.y / 2 + 5});
-    auto mask = UiBuilder::Child(slot, "Mask").Size(size).At({0, -25}).Fill(Color::White().WithAlpha(0.2f), 20);
+    auto slot = UiBuilder::Child(page, name).Size({size.x, size.y + 64}).At(at);
+    Parts::Label(slot, "Label", "", 21, kSoftWhite, {size.x, 60}, {0, size.y / 2 + 2});
+    auto mask = UiBuilder::Child(slot, "Mask").Size(size).At({0, -32}).Fill(Color::White().WithAlpha(0.2f), 20);
     mask.GetImage().raycastTarget = false;
     mask.GetNode().AddComponent<engine::Mask>();
     auto photo = UiBuilder::Child(mask, "Photo").Stretch().Sprite(engine::SpriteRef()).Active(false);
@@ -189,7 +189,7 @@ void BuildFieldPopUp(engine::Node& root, KYCScreenScript& kyc, const Handler& ta
     kyc.fieldPopUp = engine::Ref<engine::Node>(&popUp.GetNode());
     UiBuilder::Child(popUp, "Panel").Size({640, 560}).At({0, 40}).Sprite("Panels/popup");
     auto header = UiBuilder::Child(popUp, "Header").Size({640, 90}).At({0, 270});
-    Parts::Label(header, "Text", "", 36, Parts::kInk, {480, 60}, {0, 0}, TextAlign::Center, true);
+    Parts::Label(header, "Text", "", 36, Color::White(), {480, 60}, {0, 0}, TextAlign::Center, true);
     kyc.fieldPopUpDesc = &Parts::Label(popUp, "Desc", "", 30, Parts::kInk, {540, 80}, {0, 160});
     kyc.fieldPopUpInputField = &Parts::Input(popUp, "InputField", "", ContentType::Standard, 60, {540, 90}, {0, 50});
     Parts::Raised(popUp, "Submit", "Submit", "Buttons/green", {360, 100}, {0, -110}, "submit_field", tap);
