@@ -175,11 +175,13 @@ TEST_F(RedeemDevServer, ChangingBankDetailsMarksTheWayBackAndOpensTheKycScreen) 
     ASSERT_NE(MainMenuController::instance, nullptr);
     EXPECT_FALSE(MainMenuController::instance->isComeFromRedeem);
     ASSERT_TRUE(Run(std::string(kOpenRedeem) + "press bankTransfer\nwait 0.6\npress kyc_bank\nwait 1\n"
-                                               "expect Layer1/KYC active\n"))
+                                               "expect Layer1/KYC active\nuntil \"Bank Details\" 5\n"
+                                               "expect BankDetails active\n"))
         << phone->Output();
     ASSERT_NE(MainMenuController::instance, nullptr);
     EXPECT_TRUE(MainMenuController::instance->isComeFromRedeem);
-    EXPECT_EQ(MainMenuController::instance->defaultKycScreen, KYCScreens::BankDetails);
+    // The KYC screen consumed the page asked for when it opened on it.
+    EXPECT_EQ(MainMenuController::instance->defaultKycScreen, KYCScreens::Details);
 }
 
 TEST_F(RedeemDevServer, TheServersMinimumOffersThePaytmPage) {

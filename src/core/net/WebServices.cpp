@@ -111,7 +111,7 @@ void WebServices::DownloadImage_banner(const std::string& imageUrl, const std::s
 
 engine::Task WebServices::FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback,
                                      bool isPrivateAddress) {
-    App().Log().Info("download image " + imageName + " " + (isPrivateAddress ? LogRedactor::kMask : imageUrl));
+    App().Log().Info("download profile image " + (isPrivateAddress ? std::string(LogRedactor::kMask) : imageUrl));
     auto request = engine::HttpRequest::Image(imageUrl);
     request.privateAddress = isPrivateAddress;
     const engine::HttpResponse reply = co_await App().Http().Fetch(std::move(request));
