@@ -28,7 +28,7 @@ void MaskJson(nlohmann::ordered_json& value) {
 }  // namespace
 
 bool LogRedactor::IsSensitiveKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 14> kExact = {"otp",
+    static constexpr std::array<std::string_view, 26> kExact = {"otp",
                                                                 "aadharno",
                                                                 "adharno",
                                                                 "panno",
@@ -41,7 +41,20 @@ bool LogRedactor::IsSensitiveKey(std::string_view key) {
                                                                 "aadharfrontimg",
                                                                 "aadharbackimg",
                                                                 "accountholdername",
-                                                                "panimg"};
+                                                                "panimg",
+                                                                // the KYC reply's and form's spellings
+                                                                "adharcard_no",
+                                                                "pancard_no",
+                                                                "adharusername",
+                                                                "aadharusername",
+                                                                "panusername",
+                                                                "acc_holdername",
+                                                                "bank_name",
+                                                                "bank_city",
+                                                                "bankcity",
+                                                                "adharfron_img",
+                                                                "adharback_img",
+                                                                "pan_img"};
     const std::string k = Lower(key);
     return k.find("password") != std::string::npos || k.find("token") != std::string::npos ||
            std::find(kExact.begin(), kExact.end(), k) != kExact.end();
