@@ -44,6 +44,7 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("referralShareLink", "http://127.0.0.1:3001/install");
     s.Declare("roomCodeShareLink", "http://127.0.0.1:3001/install");
     s.Declare("videoSiteUrl", "http://127.0.0.1:3001/videos");
+    s.Declare("kycPhotoMaxBytes", 8 * 1024 * 1024);  // one encoded KYC photo; the payment host's own cap
 }
 
 void SetUpGame(engine::Application& app) {
