@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kCameraRefused =
     "Camera access is not allowed. You can upload a photo of your card from the gallery instead.";
 constexpr const char* kNoCamera = "No camera is available. Please upload a photo of your card from the gallery.";
+constexpr float kDisabledAlpha = 0.45f;  // a button that cannot be tapped yet
 constexpr const char* kUnreadablePhoto = "This photo could not be read. Please take or choose it again.";
 
 MainMenuController* Menu() { return MainMenuController::instance; }
@@ -150,7 +151,7 @@ void KYCVerification::OnCameraAnswer(bool granted) {
 void KYCVerification::SetUpCaptureScreen() {
     if (capturedImage) capturedImage->SetSprite({});
     if (engine::Node* cover = hideCapture.Get()) cover->SetActive(true);
-    if (continueButton) continueButton->SetInteractable(false);
+    SetContinueEnabled(false);
     engine::Node* page = Screen(KYCScreen::CaptureScreen);
     if (engine::Node* preview = page ? page->Find("Camera/Preview") : nullptr) preview->SetActive(useCamera);
     SetText(captureBtText, useCamera ? "Capture New Image" : "Upload New Image");
@@ -187,8 +188,15 @@ void KYCVerification::OnClickOnCapture() {
 
 void KYCVerification::ShowCaptured(std::shared_ptr<const engine::Texture> picture) {
     if (capturedImage) capturedImage->SetSprite(engine::SpriteRef(std::move(picture)));
-    if (continueButton) continueButton->SetInteractable(true);
+    SetContinueEnabled(true);
     if (engine::Node* cover = hideCapture.Get()) cover->SetActive(false);
+}
+
+void KYCVerification::SetContinueEnabled(bool enabled) {
+    if (!continueButton) return;
+    continueButton->SetInteractable(enabled);
+    if (auto* face = continueButton->GetComponent<engine::Image>())
+        face->SetColor(engine::Color::White().WithAlpha(enabled ? 1.0f : kDisabledAlpha));
 }
 
 void KYCVerification::PickFromGallery() {

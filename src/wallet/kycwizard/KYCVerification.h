@@ -104,6 +104,7 @@ private:
     // The picture the capture page is taking now.
     std::shared_ptr<const engine::Texture>& CurrentPicture();
     void ShowCaptured(std::shared_ptr<const engine::Texture> picture);
+    void SetContinueEnabled(bool enabled);
     void PickFromGallery();
     void OnGalleryPath(const std::string& path);
     void FillPreview();

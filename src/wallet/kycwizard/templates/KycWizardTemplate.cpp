@@ -46,8 +46,10 @@ engine::Image& Photo(engine::Node& parent, const std::string& name, const std::s
                      engine::Vec2 at, engine::Text** captionText = nullptr) {
     auto frame = UiBuilder::Child(parent, name).Size(size).At(at).Fill(kPhotoBackground, 16);
     frame.GetImage().raycastTarget = false;
-    auto& label = Parts::Label(frame, "Label", caption, 26, Color::White(), {size.x, 40}, {0, size.y / 2 + 26});
-    if (captionText) *captionText = &label;
+    if (captionText || !caption.empty()) {
+        auto& label = Parts::Label(frame, "Label", caption, 26, Color::White(), {size.x, 40}, {0, size.y / 2 + 26});
+        if (captionText) *captionText = &label;
+    }
     // Blank until a picture comes; the cover or the first camera frame hides that.
     auto picture = UiBuilder::Child(frame, "Photo").Stretch(8, 8, 8, 8).Sprite({});
     engine::Image& image = picture.GetImage();
@@ -88,18 +90,18 @@ void BuildCaptureScreen(engine::Node& panel, KYCVerification& wizard, const Wiza
     engine::Node& page = NewPage(panel, wizard, Screen::CaptureScreen, "CaptureScreen");
     wizard.captureHeading = &Heading(page, "");
 
-    auto camera = UiBuilder::Child(page, "Camera").Size({560, 460}).At({0, 180});
+    auto camera = UiBuilder::Child(page, "Camera").Size({540, 405}).At({0, 190});
     auto& live = camera.GetNode().AddComponent<WebCamera>();
-    engine::Image& preview = Photo(camera, "Preview", "Camera", {560, 420}, {0, -20});
+    engine::Image& preview = Photo(camera, "Preview", "", {540, 405}, {0, 0});
     live.rawimage = &preview;
     wizard.webCamera = engine::Ref<WebCamera>(&live);
     // The switch sits on the live picture, so it goes with it when the gallery is used.
     Parts::Raised(*preview.GetNode().Parent(), "Switch", "Switch", "Buttons/square_purple", {150, 70},
-                  {190, 160}, "kyc_toggle_camera", [camera = engine::Ref<WebCamera>(&live)](const std::string&) {
+                  {180, 150}, "kyc_toggle_camera", [camera = engine::Ref<WebCamera>(&live)](const std::string&) {
                       if (camera) camera->ToggleCamera();
                   });
 
-    engine::Image& captured = Photo(page, "Captured", "Your photo", {400, 280}, {0, -200});
+    engine::Image& captured = Photo(page, "Captured", "Your photo", {360, 270}, {0, -190});
     wizard.capturedImage = &captured;
     auto cover = UiBuilder::Child(*captured.GetNode().Parent(), "HideCapture").Stretch(8, 8, 8, 8).Fill(kPhotoBackground);
     cover.GetImage().raycastTarget = false;
@@ -129,11 +131,11 @@ void BuildPreview(engine::Node& panel, KYCVerification& wizard, const Wizard& se
     wizard.previewIDName =
         &Parts::Label(card, "IDName", "", 30, Parts::kInk, {340, 50}, {120, -45}, TextAlign::Left, true);
 
-    auto photos = UiBuilder::Child(page, "Photos").Size({660, 300}).At({0, -40});
+    auto photos = UiBuilder::Child(page, "Photos").Size({660, 300}).At({0, 10});
     wizard.front = &Photo(photos, "Front", "", {310, 230}, {-165, -20}, &wizard.photoLabelText);
     wizard.back = &Photo(photos, "Back", "Aadhaar Back :-", {310, 230}, {165, -20});
 
-    Parts::Raised(page, "Submit", "Submit", "Buttons/green", {420, 110}, {0, -400}, "kyc_submit_details",
+    Parts::Raised(page, "Submit", "Submit", "Buttons/green", {420, 110}, {0, -300}, "kyc_submit_details",
                   Call(self, [](KYCVerification& w) { w.OnSubmitDetails(); }));
 }
 
