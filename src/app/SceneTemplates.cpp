@@ -9,6 +9,7 @@
 #include "match/snake/SnakeLadderTemplate.h"
 #include "menu/templates/MainMenuSceneTemplate.h"
 #include "menu/templates/MenuScreenTemplates.h"
+#include "wallet/kyc/templates/KycScreenTemplate.h"
 #include "wallet/templates/PayoutScreenTemplate.h"
 
 namespace {
@@ -18,6 +19,7 @@ engine::Template MainMenu() {
     screens[static_cast<int>(MainMenuScreens::Registration)] = RegistrationScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::Settings)] = SettingsScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PayoutManagement)] = PayoutScreenTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::KYC)] = KycScreenTemplate::Make();
     return MainMenuSceneTemplate::Make(std::move(screens), ResumeProbeTemplate::Make());
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/net/RequestType.h"
 #include "core/records/PlayerPersonalDetails.h"
+#include "core/ui/KYCScreens.h"
 #include "core/ui/LayerCallOrder.h"
 #include "core/ui/MainMenuScreens.h"
 #include "core/ui/RegistrationScreens.h"
@@ -45,6 +46,7 @@ public:
     engine::Template previousGameCheckObject;  // the resume probe; no build function: none
     bool isButtonLock = false;
     bool isComeFromRedeem = false;
+    KYCScreens defaultKycScreen = KYCScreens::Details;  // the page the next KYC opening shows
     float refferAmount = 0;  // rupees reported by the last reply that carried "referredAmt"
     bool isUpdateCoinsOnly = false;
     std::function<void()> loginSuccessCallBackMethod;
@@ -72,6 +74,7 @@ public:
     MainMenuScreens GetDestroyableScreen() const;
     ScreenScript* GetScreen(MainMenuScreens screenName) const;
     bool IsScreenActive(MainMenuScreens screenName) const { return GetScreen(screenName) != nullptr; }
+    void SetKycScreen(KYCScreens kycscreen) { defaultKycScreen = kycscreen; }
     // Swaps to the match at the end of this frame, behind the loading screen.
     void LoadInGameScene();
     void UpdateAllTexts();

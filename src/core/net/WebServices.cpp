@@ -93,7 +93,8 @@ void WebServices::DownloadImage_banner(const std::string& imageUrl, const std::s
 }
 
 engine::Task WebServices::FetchImage(std::string imageUrl, std::string imageName, ImageCallback callback) {
-    App().Log().Info("download profile image " + imageUrl);
+    // By name only: some addresses (document photos) must stay out of the log.
+    App().Log().Info("download image " + imageName);
     const engine::HttpResponse reply = co_await App().Http().Fetch(engine::HttpRequest::Image(imageUrl));
     const bool ok = reply.Ok() && reply.image && !reply.image->Empty();
     if (!ok)

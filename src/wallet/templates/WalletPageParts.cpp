@@ -5,13 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void WalletPageParts::TopBar(engine::Node& parent, const std::string& title, Handler onBack) {
+void WalletPageParts::TopBar(engine::Node& parent, const std::string& title, Handler onBack,
+                             const std::string& backEvent) {
     auto bar = MenuTopBar::Build(parent, title);
     auto back = engine::UiBuilder::Child(bar, "Back")
                     .Size({84, 84})
                     .At({-308, 4})
                     .Sprite("Buttons/square_purple")
-                    .OnClick("back", std::move(onBack));
+                    .OnClick(backEvent, std::move(onBack));
     engine::UiBuilder::Child(back, "Icon").Size({56, 56}).Sprite("Icons/back").GetImage().raycastTarget =
         false;
 }

@@ -22,7 +22,9 @@ public:
     static constexpr engine::Color kInk = engine::Color::FromHex(0x2a0f5c);
     static constexpr engine::Color kGold = engine::Color::FromHex(0xffd54f);
 
-    static void TopBar(engine::Node& parent, const std::string& title, Handler onBack);
+    // The back key sends backEvent.
+    static void TopBar(engine::Node& parent, const std::string& title, Handler onBack,
+                       const std::string& backEvent = "back");
     static engine::UiBuilder Card(engine::Node& parent, const std::string& name, engine::Vec2 size,
                                   engine::Vec2 at);
     // A raised button with its caption in the child "Text", sending eventName to the handler.
