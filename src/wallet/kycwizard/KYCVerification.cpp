@@ -19,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menu/MainMenuController.h"
+#include "wallet/kyc/KYCScreenScript.h"
 #include "wallet/kycwizard/WebCamera.h"
 
 namespace {
@@ -154,6 +155,7 @@ void KYCVerification::SetUpCaptureScreen() {
     SetContinueEnabled(false);
     engine::Node* page = Screen(KYCScreen::CaptureScreen);
     if (engine::Node* preview = page ? page->Find("Camera/Preview") : nullptr) preview->SetActive(useCamera);
+    if (engine::Node* hint = page ? page->Find("Camera/GalleryHint") : nullptr) hint->SetActive(!useCamera);
     SetText(captureBtText, useCamera ? "Capture New Image" : "Upload New Image");
     const std::string side = idType == IDType::PAN ? "front side of your PAN Card"
                                                    : std::string(adharImgIndex == 0 ? "front " : "back ") +
@@ -346,7 +348,9 @@ void KYCVerification::OnServerResponseFound(RequestType requestCode, const std::
 
 void KYCVerification::OnClickOnClose() {
     App().Log().Info("---- Cloase Loding --- ");
-    GetNode().SetActive(false);
+    // Outside the KYC screen (a panel of its own) the wizard hides itself.
+    if (KYCScreenScript::instance) KYCScreenScript::instance->showEditAadharPanScreen(false);
+    else GetNode().SetActive(false);
     if (Menu()) Menu()->ShowScreen(MainMenuScreens::MainMenu);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "wallet/kycwizard/KYCVerification.h"
 #include "wallet/kycwizard/WebCamera.h"
@@ -92,6 +93,11 @@ void BuildCaptureScreen(engine::Node& panel, KYCVerification& wizard, const Wiza
 
     auto camera = UiBuilder::Child(page, "Camera").Size({540, 405}).At({0, 190});
     auto& live = camera.GetNode().AddComponent<WebCamera>();
+    // Where the live picture would be, a word on the gallery; the wizard shows one of the two.
+    Parts::Label(camera, "GalleryHint", "Tap Upload New Image and choose a clear photo of the card.", 30,
+                 Color::White().WithAlpha(0.8f), {480, 200}, {0, 0})
+        .GetNode()
+        .SetActive(false);
     engine::Image& preview = Photo(camera, "Preview", "", {540, 405}, {0, 0});
     live.rawimage = &preview;
     wizard.webCamera = engine::Ref<WebCamera>(&live);
@@ -112,7 +118,7 @@ void BuildCaptureScreen(engine::Node& panel, KYCVerification& wizard, const Wiza
                                  Call(self, [](KYCVerification& w) { w.OnClickOnCapture(); }));
     wizard.captureBtText = capture.GetNode().Find("Text")->GetComponent<engine::Text>();
     wizard.captureBtText->SetText("Capture New Image");
-    wizard.captureBtText->fontSize = 28;
+    wizard.captureBtText->fontSize = 26;
     auto next = Parts::Raised(page, "Continue", "Continue", "Buttons/green", {310, 100}, {165, -440}, "kyc_continue",
                               Call(self, [](KYCVerification& w) { w.OnClickOnContinue(); }));
     wizard.continueButton = &next.GetButton();
@@ -131,9 +137,14 @@ void BuildPreview(engine::Node& panel, KYCVerification& wizard, const Wizard& se
     wizard.previewIDName =
         &Parts::Label(card, "IDName", "", 30, Parts::kInk, {340, 50}, {120, -45}, TextAlign::Left, true);
 
-    auto photos = UiBuilder::Child(page, "Photos").Size({660, 300}).At({0, 10});
-    wizard.front = &Photo(photos, "Front", "", {310, 230}, {-165, -20}, &wizard.photoLabelText);
-    wizard.back = &Photo(photos, "Back", "Aadhaar Back :-", {310, 230}, {165, -20});
+    // Side by side and centred, so the PAN's one photo sits in the middle.
+    auto photos = UiBuilder::Child(page, "Photos").Size({660, 230}).At({0, -10});
+    auto& row = photos.GetNode().AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = 30;
+    row.fitContent = true;
+    row.controlChildHeight = false;
+    wizard.front = &Photo(photos, "Front", "", {310, 230}, {0, 0}, &wizard.photoLabelText);
+    wizard.back = &Photo(photos, "Back", "Aadhaar Back :-", {310, 230}, {0, 0});
 
     Parts::Raised(page, "Submit", "Submit", "Buttons/green", {420, 110}, {0, -300}, "kyc_submit_details",
                   Call(self, [](KYCVerification& w) { w.OnSubmitDetails(); }));
