@@ -1,8 +1,8 @@
 // Socket.IO client against the reference JavaScript client (socket.io-client on Node), both on one local
 // reference server in one run: median echo round trip, and events per second each way. The two take
-// turns for several rounds, so neither gets the server warmer, and each figure is the median of the
-// rounds. Our frames run back to back on the real clock, so this measures the client, not the frame
-// period: in the game an event waits for the next network step (up to 1/30 s).
+// turns for several rounds, so neither gets the server warmer; each figure is the median of the rounds,
+// and each round is printed too. Our frames run back to back on the real clock, so this measures the
+// client, not the frame period: in the game an event waits for the next network step (up to 1/30 s).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -151,6 +151,14 @@ int main() {
                 ours.sendPerSecond / reference.sendPerSecond);
     std::printf("%-22s %14.0f %14.0f %7.2fx\n", "events/s received", ours.receivePerSecond,
                 reference.receivePerSecond, ours.receivePerSecond / reference.receivePerSecond);
+    std::printf("\nround  echo us (C++ / JS)   sent/s (C++ / JS)   received/s (C++ / JS)\n");
+    for (int round = 0; round < kRounds; ++round) {
+        const Figures& o = oursByRound[round];
+        const Figures& r = referenceByRound[round];
+        std::printf("%5d  %8.1f / %-8.1f  %8.0f / %-8.0f  %8.0f / %-8.0f %5.2fx\n", round + 1, o.medianRttUs,
+                    r.medianRttUs, o.sendPerSecond, r.sendPerSecond, o.receivePerSecond, r.receivePerSecond,
+                    o.receivePerSecond / r.receivePerSecond);
+    }
     std::printf("(ratios above 1 mean the C++ client is faster)\n");
     return 0;
 }

@@ -40,7 +40,7 @@ std::shared_ptr<WebSocketTransport> WebSocketTransport::Create(boost::asio::io_c
 WebSocketTransport::WebSocketTransport(boost::asio::io_context& io, Listener listener)
     : io_(io), listener_(std::move(listener)) {}
 
-WebSocketTransport::Tcp::socket& WebSocketTransport::Socket() {
+WebSocketTransport::Socket& WebSocketTransport::LowestLayer() {
     return tls_ ? boost::beast::get_lowest_layer(*tls_) : boost::beast::get_lowest_layer(*plain_);
 }
 
@@ -67,7 +67,7 @@ void WebSocketTransport::Connect(Target target) {
         ws.read_message_max(kMaxMessageBytes);
         ws.auto_fragment(false);
     });
-    boost::asio::async_connect(Socket(), target_.endpoints,
+    boost::asio::async_connect(LowestLayer(), target_.endpoints,
                                [self = shared_from_this()](const boost::system::error_code& ec, const auto&) {
                                    self->OnTcpConnected(ec);
                                });
@@ -83,7 +83,7 @@ void WebSocketTransport::OnTcpConnected(const boost::system::error_code& ec) {
     if (finished_) return;
     if (ec) return Finish(WebSocketEnd::Failed("connect failed: " + ec.message()));
     boost::system::error_code ignored;
-    Socket().set_option(Tcp::no_delay(true), ignored);
+    LowestLayer().set_option(Tcp::no_delay(true), ignored);
     if (!tls_) return StartUpgrade();
     tls_->next_layer().async_handshake(
         boost::asio::ssl::stream_base::client,
@@ -197,7 +197,7 @@ void WebSocketTransport::Finish(WebSocketEnd end) {
     open_ = false;
     if (plain_ || tls_) {
         boost::system::error_code ignored;
-        Socket().close(ignored);
+        LowestLayer().close(ignored);
     }
     if (!detached_ && listener_.ended) listener_.ended(end);
 }

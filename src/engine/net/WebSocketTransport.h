@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream.hpp>
@@ -47,8 +48,11 @@ public:
 
 private:
     using Tcp = boost::asio::ip::tcp;
-    using PlainStream = boost::beast::websocket::stream<Tcp::socket>;
-    using TlsStream = boost::beast::websocket::stream<boost::asio::ssl::stream<Tcp::socket>>;
+    // The context's own executor type, not the type-erased default: every read and write would
+    // otherwise copy and destroy a polymorphic executor several times.
+    using Socket = boost::asio::basic_stream_socket<Tcp, boost::asio::io_context::executor_type>;
+    using PlainStream = boost::beast::websocket::stream<Socket>;
+    using TlsStream = boost::beast::websocket::stream<boost::asio::ssl::stream<Socket>>;
 
     WebSocketTransport(boost::asio::io_context& io, Listener listener);
 
@@ -57,7 +61,7 @@ private:
         if (tls_) f(*tls_);
         else f(*plain_);
     }
-    Tcp::socket& Socket();
+    Socket& LowestLayer();
     void FailSoon(std::string message);
     void OnTcpConnected(const boost::system::error_code& ec);
     void StartUpgrade();
