@@ -1,6 +1,7 @@
 #include "wallet/kycwizard/KYCVerification.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/net/GameConstant.h"
 #include "core/net/WebServices.h"
@@ -27,8 +28,8 @@ namespace {
 constexpr const char* kCameraRefused =
     "Camera access is not allowed. You can upload a photo of your card from the gallery instead.";
 constexpr const char* kNoCamera = "No camera is available. Please upload a photo of your card from the gallery.";
-constexpr float kDisabledAlpha = 0.45f;  // a button that cannot be tapped yet
 constexpr const char* kUnreadablePhoto = "This photo could not be read. Please take or choose it again.";
+constexpr float kDisabledAlpha = 0.45f;  // a button that cannot be tapped yet
 
 MainMenuController* Menu() { return MainMenuController::instance; }
 

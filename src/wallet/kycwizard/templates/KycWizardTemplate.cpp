@@ -135,7 +135,7 @@ void BuildPreview(engine::Node& panel, KYCVerification& wizard, const Wizard& se
     Parts::Label(card, "NameLabel", "Name :-", 28, Parts::kInk.WithAlpha(0.7f), {240, 50}, {-180, -45},
                  TextAlign::Left);
     wizard.previewIDName =
-        &Parts::Label(card, "IDName", "", 30, Parts::kInk, {340, 50}, {120, -45}, TextAlign::Left, true);
+        &Parts::Label(card, "IDName", "", 28, Parts::kInk, {340, 84}, {120, -45}, TextAlign::Left, true);  // two lines
 
     // Side by side and centred, so the PAN's one photo sits in the middle.
     auto photos = UiBuilder::Child(page, "Photos").Size({660, 230}).At({0, -10});
