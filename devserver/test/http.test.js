@@ -161,6 +161,21 @@ test('REST hosts', async (t) => {
     assert.equal((await api('/__control/kyc', { userId: user.userId, state: 'Approved' })).httpStatus, 400);
   });
 
+  await t.test('KYC: document photos are kept under random names', async () => {
+    const user = await makeUser(ctx, '9876500017');
+    const photo = 'iVBORw0KGgoAAAANSUhEUgAAAAgAAAAFCAIAAAD38zoCAAAAEUlEQVR4nGOI6rmDFTHQQQIAF7RGUXqxr7oAAAAASUVORK5CYII=';
+    const sent = await request('payment', '/index.php/Kyc/addKyc', new URLSearchParams({
+      userId: user.userId, aadharNo: '482915736204', aadharUserName: 'Meera', aadharFrontImg: photo, aadharBackImg: photo }));
+    assert.equal(sent.success, '1');
+    const { data } = await request('payment', '/index.php/Kyc/getKyc', new URLSearchParams({ userId: user.userId }));
+    const names = [data.adharFron_img, data.adharBack_img].map((address) => new URL(address).pathname);
+    for (const name of names) assert.match(name, /^\/kyc-images\/kyc-[0-9a-f]{32}\.png$/);
+    assert.notEqual(names[0], names[1]);
+    const picture = await fetch(data.adharFron_img);
+    assert.equal(picture.status, 200);
+    assert.equal(picture.headers.get('content-type'), 'image/png');
+  });
+
   await t.test('tournament host: clock text and registration', async () => {
     const clock = await request('tournament', '/getCurrentTime', {}, { raw: true });
     assert.match(clock.text, /^\d{1,2}\/\d{1,2}\/\d{4}, \d{1,2}:\d{2}:\d{2} (AM|PM)$/);

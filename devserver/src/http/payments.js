@@ -1,4 +1,5 @@
 'use strict';
+const crypto = require('node:crypto');
 // The payment and KYC host (KYC records, Paytm withdrawals, the UPI payment page) and the second
 // payment host (bank withdrawals, the pay page). The payment pages are plain HTML stand-ins.
 const { Reply } = require('./Host');
@@ -40,11 +41,12 @@ class Payments {
     return { status: true, success: '1', msg: 'KYC details', data: this.kycData_(user) };
   }
 
-  // Decodes one base64 PNG photo and keeps it; answers its address, or null when it is not a PNG.
-  photo_(req, user, base64, label) {
+  // Decodes one base64 PNG photo and keeps it; answers its address, or null when it is not a PNG. The
+  // address is served without a token, so its name is random: nobody reaches a photo by guessing.
+  photo_(req, base64) {
     const data = Buffer.from(base64, 'base64');
     if (data.length === 0 || data.length > MAX_PHOTO_BYTES || !data.subarray(0, 8).equals(PNG_SIGNATURE)) return null;
-    const name = `kyc-${user.userId}-${label}-${Date.now()}.png`;
+    const name = `kyc-${crypto.randomBytes(16).toString('hex')}.png`;
     this.store_.state.images[name] = data.toString('base64');
     return `http://${req.headers.host}/kyc-images/${name}`;
   }
@@ -71,8 +73,8 @@ class Payments {
       const name = fields.text('aadharUserName', { max: 128 }).trim();
       if (!/^\d{12}$/.test(number)) return refuse('Please enter valid Aadhaar number.');
       if (!name) return refuse('Please enter valid name.');
-      const front = this.photo_(req, user, fields.text('aadharFrontImg', big), 'aadhaar-front');
-      const back = this.photo_(req, user, fields.text('aadharBackImg', big), 'aadhaar-back');
+      const front = this.photo_(req, fields.text('aadharFrontImg', big));
+      const back = this.photo_(req, fields.text('aadharBackImg', big));
       if (!front || !back) return refuse('Please upload both sides of your Aadhaar card as PNG pictures');
       Object.assign(kyc, { adharCard_no: number, adharUserName: name, adharFron_img: front, adharBack_img: back, is_aadharVerified: 'Pending', aadharRejectionReason: '' });
     } else if (fields.text('panNo', { max: 32 })) {
@@ -80,7 +82,7 @@ class Payments {
       const name = fields.text('panUserName', { max: 128 }).trim();
       if (!validPan(number)) return refuse('Please enter valid PAN number.');
       if (!name) return refuse('Please enter valid name.');
-      const front = this.photo_(req, user, fields.text('panImg', big), 'pan');
+      const front = this.photo_(req, fields.text('panImg', big));
       if (!front) return refuse('Please upload your PAN card as a PNG picture');
       Object.assign(kyc, { panCard_no: number, panUserName: name, pan_img: front, is_panVerified: 'Pending', panRejectionReason: '' });
     } else {
