@@ -67,6 +67,7 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("videoSiteUrl", "http://127.0.0.1:3001/videos");
     s.Declare("setUpScreen", "list");  // the match set-up screens: "list" or "carousel"
     s.Declare("profileScreen", "list");  // the Profile screen: "list" or the editable "form"
+    s.Declare("kycPhotoMaxBytes", 8 * 1024 * 1024);  // one encoded KYC photo; the payment host's own cap
 }
 
 void SetUpGame(engine::Application& app) {
