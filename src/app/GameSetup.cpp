@@ -69,6 +69,7 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("setUpScreen", "list");  // the match set-up screens: "list" or "carousel"
     s.Declare("profileScreen", "list");  // the Profile screen: "list" or the editable "form"
     s.Declare("profileHub", false);       // the older tabbed profile hub in the Profile screen's place
+    s.Declare("kycPhotoMaxBytes", 8 * 1024 * 1024);  // one encoded KYC photo; the payment host's own cap
 }
 
 void SetUpGame(engine::Application& app) {

@@ -7,7 +7,6 @@
 #include "account/profile/AvatarChoice.h"
 #include "account/profile/PasswordChange.h"
 #include "account/profile/PlayerProfilleManager.h"
-#include "account/profilehub/Base64Text.h"
 #include "account/profilehub/ProfileHubField.h"
 #include "account/profilehub/ProfileHubStats.h"
 #include "core/net/WebServices.h"
@@ -24,6 +23,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/app/Application.h"
 #include "engine/log/Logger.h"
+#include "engine/platform/Base64.h"
 #include "engine/render/AssetLibrary.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/scene/Node.h"
@@ -72,7 +72,7 @@ const DocumentSide* SideNamed(std::string_view name) {
 std::string PhotoText(const std::shared_ptr<const engine::Texture>& picture) {
     if (!picture) return "";
     const auto png = engine::PngEncoder::Encode(*picture);
-    return png ? Base64Text::Encode(*png) : "";
+    return png ? engine::Base64::Encode(*png) : "";
 }
 
 }  // namespace

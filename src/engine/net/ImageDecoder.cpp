@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -23,7 +26,7 @@ bool LooksLikePngOrJpeg(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<Texture> ImageDecoder::Decode(std::string_view bytes) {
-    if (!LooksLikePngOrJpeg(bytes)) return nullptr;
+    if (!LooksLikePngOrJpeg(bytes) || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
@@ -47,6 +50,14 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::string_view bytes) {
     SDL_FreeSurface(rgba);
     texture->version = 1;
     return texture;
+}
+
+std::shared_ptr<Texture> ImageDecoder::DecodeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return Decode(bytes.view());
 }
 
 }  // namespace engine

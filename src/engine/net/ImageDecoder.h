@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Texture.h"
@@ -12,6 +13,8 @@ namespace engine {
 class ImageDecoder {
 public:
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    // The picture in a file; null when the file cannot be read or is not such a picture.
+    static std::shared_ptr<Texture> DecodeFile(const std::string& path);
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "account/profilehub/Base64Text.h"
 #include "account/profilehub/ProfileHubStats.h"
 #include "account/profilehub/ProfileManager.h"
 #include "core/ui/MessageScript.h"
@@ -491,14 +490,6 @@ TEST_F(ProfileHubTest, ATransportErrorShowsItsTextAndFreesTheRequest) {
     CloseMessage();
     hub.OnServerResponseFound(RequestType::SetKycDetails, "", false, "");
     EXPECT_TRUE(PopUpSays("Server response not found."));
-}
-
-TEST(Base64TextTest, EncodesWithPadding) {
-    EXPECT_EQ(Base64Text::Encode(""), "");
-    EXPECT_EQ(Base64Text::Encode("f"), "Zg==");
-    EXPECT_EQ(Base64Text::Encode("fo"), "Zm8=");
-    EXPECT_EQ(Base64Text::Encode("foo"), "Zm9v");
-    EXPECT_EQ(Base64Text::Encode(std::string("\xff\x00\x10", 3)), "/wAQ");
 }
 
 }  // namespace

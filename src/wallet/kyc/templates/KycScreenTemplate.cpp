@@ -11,6 +11,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "wallet/kyc/KYCScreenScript.h"
 #include "wallet/kyc/KycBankField.h"
+#include "wallet/kycwizard/templates/KycWizardTemplate.h"
 #include "wallet/templates/WalletPageParts.h"
 
 namespace {
@@ -218,6 +219,7 @@ engine::Template KycScreenTemplate::Make() {
                 // The document wizard fills this panel with its own pages.
                 auto wizard = UiBuilder::Child(root, "verifyAadharPanScreen").Stretch().Active(false);
                 kyc.verifyAadharPanScreen = engine::Ref<engine::Node>(&wizard.GetNode());
+                KycWizardTemplate::Build(wizard);
                 BuildFieldPopUp(root, kyc, tap);
             }};
 }
