@@ -42,6 +42,7 @@ SceneTemplates::SetUpScreen ChosenSetUpScreen(engine::Application& app) {
 }
 
 SceneTemplates::ProfileScreen ChosenProfileScreen(engine::Application& app) {
+    if (app.Config().GetBool("profileHub")) return SceneTemplates::ProfileScreen::Hub;
     return ChoosesSecond(app, "profileScreen", "list", "form") ? SceneTemplates::ProfileScreen::Form
                                                                : SceneTemplates::ProfileScreen::List;
 }
@@ -67,6 +68,7 @@ void DeclareGameSettings(engine::Settings& s) {
     s.Declare("videoSiteUrl", "http://127.0.0.1:3001/videos");
     s.Declare("setUpScreen", "list");  // the match set-up screens: "list" or "carousel"
     s.Declare("profileScreen", "list");  // the Profile screen: "list" or the editable "form"
+    s.Declare("profileHub", false);       // the older tabbed profile hub in the Profile screen's place
     s.Declare("kycPhotoMaxBytes", 8 * 1024 * 1024);  // one encoded KYC photo; the payment host's own cap
 }
 

@@ -5,6 +5,7 @@
 #include "account/profile/templates/PlayerProfileMenuTemplate.h"
 #include "account/profile/templates/ProfileFormTemplate.h"
 #include "account/profile/templates/ProfileListTemplate.h"
+#include "account/profilehub/templates/ProfileHubTemplate.h"
 #include "account/settings/SettingsScreenTemplate.h"
 #include "account/templates/RegistrationScreenTemplate.h"
 #include "match/board/InGameTemplate.h"
@@ -21,14 +22,21 @@
 
 namespace {
 
+engine::Template ProfileScreenTemplate(SceneTemplates::ProfileScreen profileScreen) {
+    switch (profileScreen) {
+        case SceneTemplates::ProfileScreen::Form: return ProfileFormTemplate::Make();
+        case SceneTemplates::ProfileScreen::Hub: return ProfileHubTemplate::Make();
+        case SceneTemplates::ProfileScreen::List: break;
+    }
+    return ProfileListTemplate::Make();
+}
+
 engine::Template MainMenu(SceneTemplates::SetUpScreen setUpScreen,
                           SceneTemplates::ProfileScreen profileScreen) {
     auto screens = MenuScreenTemplates::All();
     screens[static_cast<int>(MainMenuScreens::Wallet)] = RedeemScreenTemplate::Make();
     screens[static_cast<int>(MainMenuScreens::PlayerProfileMenu)] = PlayerProfileMenuTemplate::Make();
-    screens[static_cast<int>(MainMenuScreens::Profile)] = profileScreen == SceneTemplates::ProfileScreen::Form
-                                                              ? ProfileFormTemplate::Make()
-                                                              : ProfileListTemplate::Make();
+    screens[static_cast<int>(MainMenuScreens::Profile)] = ProfileScreenTemplate(profileScreen);
     if (setUpScreen == SceneTemplates::SetUpScreen::Carousel)
         for (auto id : {MainMenuScreens::ColorSelection, MainMenuScreens::OfflineColorSelection})
             screens[static_cast<int>(id)] = CarouselSelectionScreenTemplate::Make(id);

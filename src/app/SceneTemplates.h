@@ -10,8 +10,9 @@ public:
     // The component of the match set-up screens: the room list, or three carousels of tables.
     enum class SetUpScreen { List, Carousel };
 
-    // The component of the Profile screen: the id and value list, or the editable form.
-    enum class ProfileScreen { List, Form };
+    // The component of the Profile screen: the id and value list, the editable form, or the older
+    // tabbed profile hub.
+    enum class ProfileScreen { List, Form, Hub };
 
     static GlobalGameManager::Templates Make(SetUpScreen setUpScreen = SetUpScreen::List,
                                              ProfileScreen profileScreen = ProfileScreen::List);
