@@ -20,10 +20,6 @@ std::string TextOf(const engine::Ref<engine::InputField>& field) {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-std::string MessageOf(const ServerReply& reply) {
-    return ServerReply::NotNull(&reply.Root(), "message").value_or("");
-}
-
 }  // namespace
 
 void forgot_password_controller::Awake() { instance = this; }
@@ -95,7 +91,7 @@ void forgot_password_controller::OnServerResponseFound(RequestType requestCode,
         ShowMessage("Server response not found.");
         return;
     }
-    const std::string message = MessageOf(reply);
+    const std::string message = reply.Message();
     if (!Contains(message, "successfully")) {
         ShowMessage(message);
         return;
@@ -135,7 +131,7 @@ void forgot_password_controller::OnChangePasswordReply(const std::string& server
         ShowMessage("Something went wrong");
         return;
     }
-    const std::string message = MessageOf(reply);
+    const std::string message = reply.Message();
     if (Contains(message, "Password updated successfully.")) {
         if (RegistrationManager::instance)
             RegistrationManager::instance->ShowScreen(RegistrationScreens::Login);

@@ -42,14 +42,6 @@ constexpr engine::Color kOpenTab = engine::Color::White();
 constexpr engine::Color kOtherTab{0.72f, 0.72f, 0.78f, 1};
 constexpr const char* kPhotoTooLarge = "This photo is too large to send. Please choose a smaller one.";
 
-std::optional<int32_t> SuccessCode(const ServerReply& reply) {
-    int32_t code = 0;
-    const auto text = ServerReply::NotNull(&reply.Root(), "success");
-    if (!text || !DecimalText::ParseWhole(*text, code)) return std::nullopt;
-    return code;
-}
-
-std::string MessageOf(const ServerReply& reply) { return ServerReply::NotNull(&reply.Root(), "message").value_or(""); }
 
 // The document pictures the KYC record holds, by the name the gallery pick and the download use.
 struct DocumentSide {
@@ -590,7 +582,7 @@ void ProfileManager::OnServerResponseFound(RequestType requestType, const std::s
     const ServerReply reply(serverResponse);
     switch (requestType) {
         case RequestType::OtpVerification:
-            if (SuccessCode(reply) != 1) return ShowMessage(MessageOf(reply));
+            if (reply.SuccessCode() != 1) return ShowMessage(reply.Message());
             if (kycDetails) {
                 kycDetails->isMobileVerified = true;
                 kycDetails->mobileStatus = KycReply::kVerified;
@@ -598,7 +590,7 @@ void ProfileManager::OnServerResponseFound(RequestType requestType, const std::s
             return ShowKYCScreen(KYCScreens::Details);
         case RequestType::ResendOtp:
             ShowKYCScreen(KYCScreens::MobileOtpVerification);
-            return ShowMessage(MessageOf(reply));
+            return ShowMessage(reply.Message());
         case RequestType::GetKycDetails: return OnKycReply(serverResponse);
         case RequestType::SetKycDetails: return OnSetKycReply(serverResponse);
         case RequestType::ChangeMobile: return OnChangeMobileReply(serverResponse);
@@ -627,8 +619,8 @@ void ProfileManager::OnKycReply(const std::string& serverResponse) {
 
 void ProfileManager::OnSetKycReply(const std::string& serverResponse) {
     const ServerReply reply(serverResponse);
-    const std::optional<int32_t> code = SuccessCode(reply);
-    const std::string message = MessageOf(reply);
+    const std::optional<int32_t> code = reply.SuccessCode();
+    const std::string message = reply.Message();
     if (reply.StatusTrue() && code == 1) {
         // The pictures sent stay on the record; the page shows the verification state.
         ShowMessage(message.empty() ? "Your details are submitted." : message);
@@ -643,9 +635,9 @@ void ProfileManager::OnSetKycReply(const std::string& serverResponse) {
 
 void ProfileManager::OnChangeMobileReply(const std::string& serverResponse) {
     const ServerReply reply(serverResponse);
-    if (SuccessCode(reply) != 1) {
+    if (reply.SuccessCode() != 1) {
         changedMobileNumber.clear();
-        return ShowMessage(MessageOf(reply));
+        return ShowMessage(reply.Message());
     }
     ShowMessage("OTP is sent on your mobile number, Please verify OTP");
     PlayerPersonalDetails& player = *playerGameDetails;
@@ -663,5 +655,5 @@ void ProfileManager::OnChangeMobileReply(const std::string& serverResponse) {
 
 void ProfileManager::OnReportReply(const std::string& serverResponse) {
     const ServerReply reply(serverResponse);
-    ShowMessage(SuccessCode(reply) == 2 ? kThanks : MessageOf(reply));
+    ShowMessage(reply.SuccessCode() == 2 ? kThanks : reply.Message());
 }

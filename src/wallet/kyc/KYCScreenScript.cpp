@@ -26,15 +26,6 @@ namespace {
 constexpr const char* kSomethingWentWrong = "Something went wrong.";
 constexpr const char* kNoReply = "Server response not found.";
 
-// The reply's "success" as a whole number (as a number or as text), or none.
-std::optional<int32_t> SuccessCode(const ServerReply& reply) {
-    int32_t code = 0;
-    const auto text = ServerReply::NotNull(&reply.Root(), "success");
-    if (!text || !DecimalText::ParseWhole(*text, code)) return std::nullopt;
-    return code;
-}
-
-std::string MessageOf(const ServerReply& reply) { return ServerReply::NotNull(&reply.Root(), "message").value_or(""); }
 
 }  // namespace
 
@@ -380,8 +371,8 @@ void KYCScreenScript::OnPhotoDownloaded(const engine::SpriteRef& picture, const 
 void KYCScreenScript::OnOtpVerificationReply(const std::string& serverResponse) {
     HideLoading();
     const ServerReply reply(serverResponse);
-    if (SuccessCode(reply) != 1) {
-        ShowMessage(MessageOf(reply));
+    if (reply.SuccessCode() != 1) {
+        ShowMessage(reply.Message());
         return;
     }
     if (kycDetails) {
@@ -394,14 +385,14 @@ void KYCScreenScript::OnOtpVerificationReply(const std::string& serverResponse) 
 void KYCScreenScript::OnResendOtpReply(const std::string& serverResponse) {
     HideLoading();
     ShowKYCScreen(KYCScreens::MobileOtpVerification);
-    ShowMessage(MessageOf(ServerReply(serverResponse)));
+    ShowMessage(ServerReply(serverResponse).Message());
 }
 
 void KYCScreenScript::OnSetKycReply(const std::string& serverResponse) {
     HideLoading();
     const ServerReply reply(serverResponse);
-    const std::optional<int32_t> code = SuccessCode(reply);
-    const std::string message = MessageOf(reply);
+    const std::optional<int32_t> code = reply.SuccessCode();
+    const std::string message = reply.Message();
     if (!reply.StatusTrue()) {
         ShowMessage(code == 6 ? message : kSomethingWentWrong);
         ClearMobileInput();
@@ -430,9 +421,9 @@ void KYCScreenScript::OnSetKycReply(const std::string& serverResponse) {
 void KYCScreenScript::OnChangeMobileReply(const std::string& serverResponse) {
     HideLoading();
     const ServerReply reply(serverResponse);
-    if (SuccessCode(reply) != 1) {
+    if (reply.SuccessCode() != 1) {
         changedMobileNumber.clear();
-        ShowMessage(MessageOf(reply));
+        ShowMessage(reply.Message());
         ClearMobileInput();
         return;
     }

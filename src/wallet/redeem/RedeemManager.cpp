@@ -44,13 +44,6 @@ void SetField(engine::InputField* field, const std::string& text) {
     if (field) field->SetText(text);
 }
 
-// "success" as a whole number; 0 when missing or unreadable.
-int32_t SuccessCode(const ServerReply& reply) {
-    int32_t code = 0;
-    if (!DecimalText::ParseWhole(ServerReply::NotNull(&reply.Root(), "success").value_or(""), code)) return 0;
-    return code;
-}
-
 // "msg", or the fallback when the reply has none.
 std::string MsgOr(const ServerReply& reply, const char* fallback) {
     const auto msg = ServerReply::Present(&reply.Root(), "msg");
@@ -263,7 +256,7 @@ void RedeemManager::OnWithdrawBankReply(const std::string& serverResponse) {
         ShowPopUp(kNoReply);
         return;
     }
-    const int32_t code = SuccessCode(reply);
+    const int32_t code = reply.SuccessCode().value_or(0);
     const std::string msg = ServerReply::NotNull(&reply.Root(), "msg").value_or("");
     if (code == 1) OnWithdrawalPaid();
     else if (code == 2 && msg.find(kPaytmOfferMsg) != std::string::npos)
@@ -280,7 +273,7 @@ void RedeemManager::OnWithdrawBankReply(const std::string& serverResponse) {
 
 void RedeemManager::OnWithdrawPaytmReply(const std::string& serverResponse) {
     const ServerReply reply(serverResponse);
-    const int32_t code = SuccessCode(reply);
+    const int32_t code = reply.SuccessCode().value_or(0);
     if (reply.StatusTrue() && code == 1) OnWithdrawalPaid();
     else if (reply.StatusTrue() || code == 0) ShowPopUp(MsgOr(reply, kNoReply));
     else ShowPopUp(kNoReply);

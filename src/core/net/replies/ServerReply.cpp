@@ -1,5 +1,7 @@
 #include "core/net/replies/ServerReply.h"
 
+#include "core/util/DecimalText.h"
+
 #include "engine/json/JsonText.h"
 
 ServerReply::ServerReply(std::string_view text) {
@@ -37,3 +39,12 @@ std::optional<std::string> ServerReply::Present(const nlohmann::ordered_json* ob
 std::string ServerReply::TextForm(const nlohmann::ordered_json& value) {
     return value.is_string() ? value.get<std::string>() : engine::JsonText::Dump(value);
 }
+
+std::optional<int32_t> ServerReply::SuccessCode() const {
+    int32_t code = 0;
+    const auto text = NotNull(&object_, "success");
+    if (!text || !DecimalText::ParseWhole(*text, code)) return std::nullopt;
+    return code;
+}
+
+std::string ServerReply::Message() const { return NotNull(&object_, "message").value_or(""); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ public:
     bool StatusTrue() const;
     // The object under a key path ("result"), or the first element of a list there; null when none.
     const nlohmann::ordered_json* Object(std::string_view key) const;
+    // "success" as a whole number, sent as a number or as text; none otherwise.
+    std::optional<int32_t> SuccessCode() const;
+    // The "message" text; empty when there is none.
+    std::string Message() const;
 
     static std::optional<std::string> Present(const nlohmann::ordered_json* object, std::string_view key);
     // The value's text, also for empty texts; none for a missing key or null.
